@@ -1,0 +1,5 @@
+#include "FormFlashCard.h"
+
+FormFlashCard::FormFlashCard() = default;
+
+void FormFlashCard::Open() {}

@@ -1,0 +1,5 @@
+#include "FormPrintPoster.h"
+
+FormPrintPoster::FormPrintPoster() = default;
+
+void FormPrintPoster::Open() {}
