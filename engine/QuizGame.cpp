@@ -1,0 +1,229 @@
+#include "QuizGame.h"
+
+#include "ModuleCatalogue.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace {
+
+constexpr char carriageReturn = '\r';
+
+} // namespace
+
+QuizGame::QuizGame(GameView& view, const QuestionBank& bank, RandomSource& random)
+    : view_(view), bank_(bank), random_(random) {}
+
+void QuizGame::Form_Load() {
+    score = 0;
+    showScore();
+    questionPosition = 0;
+    questionOrder[0] = 0;
+    questionOrder[1] = 0;
+    moduleIndex = std::string{};
+    questionAttempted = true;
+}
+
+void QuizGame::setScoreValues() {
+    switch (view_.selectedLevel()) {
+    case Level::Simple:
+        rightPoints = 10;
+        wrongPoints = -5;
+        break;
+    case Level::Medium:
+        rightPoints = 10;
+        wrongPoints = -7;
+        break;
+    case Level::Complex:
+        rightPoints = 20;
+        wrongPoints = -10;
+        break;
+    }
+}
+
+void QuizGame::Random(std::int32_t lower, std::int32_t upper) {
+    // Position 1 can only be filled from a range of at least two values.
+    assert(upper - lower + 1 >= 2);
+    for (int i = 0; i < questionsPerRun;) {
+        int j = 0;
+        random_.reseed();
+        const float r = random_.next();
+        const auto d = static_cast<std::int16_t>(
+            std::floor(static_cast<double>(r) * (static_cast<double>(upper) - lower + 1) + lower));
+        while (j != i && questionOrder[static_cast<std::size_t>(j)] != d - 1) {
+            ++j;
+        }
+        if (j == i) {
+            questionOrder[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(d - 1);
+            ++i;
+        }
+    }
+}
+
+void QuizGame::getModule() {
+    const std::string key = view_.selectedNodeKey();
+    moduleIndex = key;
+    switch (view_.selectedLevel()) {
+    case Level::Complex:
+        levelIndex = 2;
+        break;
+    case Level::Medium:
+        levelIndex = 1;
+        break;
+    case Level::Simple:
+        levelIndex = 0;
+        break;
+    }
+    questionSlot = questionOrder[static_cast<std::size_t>(questionPosition)];
+    if (key == "root") {
+        view_.setHintsText("Please Select a module first");
+        view_.display_startFrame();
+        return;
+    }
+    if (const auto number = moduleNumber(key)) {
+        moduleIndex = *number;
+    }
+}
+
+void QuizGame::display() {
+    getModule();
+    const auto* module = std::get_if<std::int16_t>(&moduleIndex);
+    assert(module && "a question is shown only while a quiz module is selected");
+    const QuestionRow& row = bank_.row(*module, levelIndex, questionSlot);
+    DisplayedQuestion question;
+    question.picture = isPictureModule(view_.selectedNodeKey());
+    question.text = row[FieldQuestion];
+    for (std::size_t i = 0; i < question.options.size(); ++i) {
+        question.options[i] = row[FieldOption1 + i];
+    }
+    view_.display(question);
+    view_.startTick();
+}
+
+void QuizGame::startRun() {
+    view_.Enable_ButtonNext();
+    view_.Enable_ButtonQuit();
+    view_.Hide_startFrame();
+    Random(1, questionsPerRun);
+    display();
+    view_.ShowOptionButton();
+    InitTimer();
+    skippedCount = 0;
+    rightCount = 0;
+    wrongCount = 0;
+    view_.enableFrameOptions();
+    view_.setLabelQnVisible(true);
+    score = 0;
+    view_.setTreeViewModulesEnabled(false);
+    view_.disableDiffoptionbutton();
+}
+
+void QuizGame::chooseAnswer(const std::string& letter) {
+    chosenAnswer = letter;
+    view_.setButtonNextEnabled(true);
+}
+
+void QuizGame::submitAnswer() {
+    view_.stopTick();
+    if (!view_.isAnswerOptionSelected()) {
+        view_.messageBox("Please select an option.", MessageButtons::Ok);
+        view_.startTick();
+        return;
+    }
+    nextQuestion();
+}
+
+void QuizGame::skipQuestion() {
+    view_.stopTick();
+    if (view_.messageBox("Do you want to skip the question?", MessageButtons::YesNo) == MessageResult::No) {
+        view_.startTick();
+        return;
+    }
+    ++skippedCount;
+    questionAttempted = false;
+    nextQuestion();
+}
+
+void QuizGame::quitRun() {
+    view_.stopTick();
+    if (view_.messageBox("Do you really want to quit?", MessageButtons::OkCancel) != MessageResult::Ok) {
+        view_.startTick();
+        return;
+    }
+    InitTimer();
+    view_.HideOptionButton();
+    questionPosition = 0;
+    score = 0;
+    showScore();
+    view_.setLabelQnVisible(false);
+    view_.hideProgressMarks01();
+    view_.setFrameImageQNVisible(false);
+    view_.Disable_ButtonQuit();
+    view_.setFrameEndVisible(true);
+    view_.enablePictureStart();
+    view_.enableDiffoptionbutton();
+}
+
+void QuizGame::newGame() {
+    InitTimer();
+    view_.stopTick();
+    view_.setFrameEndVisible(false);
+    view_.setTreeViewModulesEnabled(true);
+    view_.HideOptionButton();
+    view_.hideProgressMarks01();
+    questionPosition = 0;
+    score = 0;
+    showScore();
+    view_.setLabelQnVisible(false);
+    view_.Disable_ButtonQuit();
+    view_.Disable_ButtonNext();
+    view_.display_startFrame();
+    view_.enablePictureStart();
+    view_.clearOptionButton();
+    view_.enableDiffoptionbutton();
+}
+
+const std::string& QuizGame::answerField() const {
+    const auto* module = std::get_if<std::int16_t>(&moduleIndex);
+    assert(module && "an answer is recorded only while a quiz module is selected");
+    return bank_.cell(*module, levelIndex, questionSlot, FieldAnswer);
+}
+
+void QuizGame::nextQuestion() {
+    if (!questionAttempted) {
+        view_.DisplayImage(questionPosition, "notattempted.JPG");
+        questionAttempted = true;
+    } else if (answerField() == chosenAnswer) {
+        score = static_cast<std::int16_t>(score + rightPoints);
+        ++rightCount;
+        view_.DisplayImage(questionPosition, "right.jpg");
+    } else {
+        score = static_cast<std::int16_t>(score + wrongPoints);
+        ++wrongCount;
+        view_.DisplayImage(questionPosition, "wrong.jpg");
+    }
+    showScore();
+    view_.setTreeViewModulesEnabled(false);
+    view_.disableDiffoptionbutton();
+    ++questionPosition;
+    if (questionPosition > questionsPerRun - 1) {
+        view_.setButtonNextEnabled(false);
+        view_.messageBox(resultsText(score, rightCount, wrongCount, skippedCount), MessageButtons::Ok);
+        view_.setFrameImageQNVisible(false);
+        view_.stopTick();
+        view_.setFrameEndVisible(true);
+        view_.enablePictureStart();
+        view_.setTreeViewModulesEnabled(false);
+    } else {
+        display();
+        view_.clearOptionButton();
+    }
+}
+
+void QuizGame::showScore() { view_.setScoreText(std::to_string(score)); }
+
+std::string QuizGame::resultsText(std::int16_t score, std::int16_t right, std::int16_t wrong, std::int16_t skipped) {
+    return "Your Score is " + std::to_string(score) + carriageReturn + "No. of right answers : " +
+           std::to_string(right) + carriageReturn + "No. of wrong answers : " + std::to_string(wrong) +
+           carriageReturn + "No. of questions not attempted : " + std::to_string(skipped);
+}

@@ -1,0 +1,88 @@
+#include "ImageFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+namespace ImageFiles {
+
+namespace {
+
+QString& folderOverride() {
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString imagesFolder() {
+    if (!folderOverride().isEmpty()) {
+        return folderOverride();
+    }
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Images"));
+}
+
+void setImagesFolder(const QString& folder) { folderOverride() = folder; }
+
+QString resolve(const QString& relativeName) {
+    QString name = relativeName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString prefix = QStringLiteral("images/");
+    if (name.startsWith(prefix, Qt::CaseInsensitive)) {
+        name = name.mid(prefix.size());
+    }
+    // Only a plain file name of the Images folder: nothing may lead out of it.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QStringLiteral(".") ||
+        name == QStringLiteral("..")) {
+        return {};
+    }
+    const QDir folder(imagesFolder());
+    const QFileInfo exact(folder.filePath(name));
+    if (exact.isFile()) {
+        return exact.filePath();
+    }
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& file : files) {
+        if (file.compare(name, Qt::CaseInsensitive) == 0) {
+            return folder.filePath(file);
+        }
+    }
+    return {};
+}
+
+QPixmap load(const QString& relativeName) {
+    const QString path = resolve(relativeName);
+    if (path.isEmpty()) {
+        return {};
+    }
+    QImageReader reader(path);
+    // The content decides the format: a file may be named .JPG and hold a GIF.
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return {};
+    }
+    return QPixmap::fromImage(image);
+}
+
+QPixmap placeholder(QSize size) {
+    QPixmap pixmap(size.expandedTo(QSize(1, 1)));
+    pixmap.fill(QColor(0xE4, 0xE4, 0xDC));
+    if (size.width() > 4 && size.height() > 4) {
+        QPainter painter(&pixmap);
+        painter.setPen(QColor(0xB0, 0xB0, 0xA4));
+        painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+        painter.drawLine(pixmap.rect().topLeft(), pixmap.rect().bottomRight());
+        painter.drawLine(pixmap.rect().bottomLeft(), pixmap.rect().topRight());
+    }
+    return pixmap;
+}
+
+QPixmap loadOrPlaceholder(const QString& relativeName, QSize size) {
+    const QPixmap pixmap = load(relativeName);
+    return pixmap.isNull() ? placeholder(size) : pixmap;
+}
+
+} // namespace ImageFiles
