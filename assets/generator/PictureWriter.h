@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Writes `image` in the format its file name's suffix names: BMP (24 bits a pixel), JPEG,
+// GIF89a (through giflib) or ICO. Returns an empty text, or what went wrong.
+QString writePicture(const QImage& image, const QString& path);
+
+QString writeGif(const QImage& image, const QString& path);

@@ -1,0 +1,77 @@
+// The poster window's first screen (P, and the same picture as PrintPoster.bmp) and its view
+// screen, which shows the whole poster at the places PosterLayout names.
+#include "ClickAreas.h"
+#include "Picture.h"
+#include "PosterLayout.h"
+#include "PosterSections.h"
+#include "Style.h"
+
+#include <QPainter>
+
+namespace {
+
+namespace Area = PosterAreas;
+using Style::Face;
+
+constexpr QSize posterSize(391, 477);
+constexpr int titleBottom = 44;
+
+QRect toQRect(const PosterLayout::Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
+
+void drawTitle(QPainter& p, const QString& title) {
+    Style::drawWindowTitleBar(p, posterSize.width(), titleBottom, title);
+    Style::drawCloseBox(p, toQRect(PosterLayout::closeBox));
+}
+
+// Plain text beside a menu button, telling what its section holds.
+void drawNote(QPainter& p, const QRect& rect, const QString& title, const QString& sample) {
+    Style::drawText(p, QRect(rect.left(), rect.top(), rect.width(), 18), Qt::AlignLeft | Qt::AlignVCenter, title,
+                    Style::font(Face::Sans, 12), Style::ink);
+    Style::drawText(p, QRect(rect.left(), rect.top() + 20, rect.width(), 18), Qt::AlignLeft | Qt::AlignVCenter, sample,
+                    Style::font(Face::Serif, 13, true), Style::gold);
+}
+
+void drawFirstScreen(QPainter& p) {
+    drawTitle(p, QStringLiteral("Maths Poster"));
+    Style::drawText(p, QRect(12, 48, 300, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                    QStringLiteral("Numbers worth knowing by heart."), Style::font(Face::Serif, 12, true), Style::slate);
+    Style::drawButton(p, Area::textBox, QStringLiteral("Squares & Cubes"), true, 11);
+    drawNote(p, QRect(12, Area::textBox.bottom() + 8, 370, 40), QStringLiteral("Squares and cubes of 1 to 20."),
+             QStringLiteral("13² = 169     17² = 289     7³ = 343"));
+    Style::drawButton(p, Area::percentage, QStringLiteral("Percentages"), true, 11);
+    drawNote(p, QRect(Area::percentage.right() + 14, Area::percentage.top() - 4, 240, 40),
+             QStringLiteral("Fractions as percentages; changes."), QStringLiteral("3/8 = 37.5%"));
+    Style::drawButton(p, Area::inverses, QStringLiteral("Inverses"), true, 12);
+    drawNote(p, QRect(Area::inverses.right() + 14, Area::inverses.top() - 4, 200, 40),
+             QStringLiteral("1/1 to 1/20 in three forms."), QStringLiteral("1/7 = 0.1429 = 14.29%"));
+    Style::drawButton(p, Area::cheatSheet, QStringLiteral("Cheat Sheet"), true, 11);
+    drawNote(p, QRect(Area::cheatSheet.left() - 170, Area::cheatSheet.top() - 48, 340, 40),
+             QStringLiteral("Shortcuts for squaring, multiplying, dividing."),
+             QStringLiteral("65² = 6×7 | 25 = 4225"));
+    p.fillRect(QRect(12, Area::firstScreenView.top() - 12, 367, 1), Style::line);
+    Style::drawButton(p, Area::firstScreenView, QStringLiteral("View"));
+    Style::drawButton(p, Area::firstScreenPrint, QStringLiteral("Print"));
+    Style::drawButton(p, Area::firstScreenClose, QStringLiteral("Close"));
+}
+
+void drawViewScreen(QPainter& p) {
+    drawTitle(p, QStringLiteral("Maths Poster"));
+    drawInverses(p, toQRect(PosterLayout::inverses));
+    drawSquaresAndCubes(p, toQRect(PosterLayout::textBox));
+    drawPercentages(p, toQRect(PosterLayout::percentage));
+    drawCheatSheet(p, toQRect(PosterLayout::cheatSheet));
+    Style::drawButton(p, Area::secondScreenPrint, QStringLiteral("Print"));
+    Style::drawButton(p, Area::secondScreenClose, QStringLiteral("Back"));
+}
+
+} // namespace
+
+PictureList posterPictures() {
+    using D = Picture::Destination;
+    const QColor back = Style::paper;
+    return {
+        {"poster.bmp", D::Resources, posterSize, back, drawFirstScreen},
+        {"PrintPoster.bmp", D::ImagesFolder, posterSize, back, drawFirstScreen},
+        {"PrintPosterView.bmp", D::ImagesFolder, posterSize, back, drawViewScreen},
+    };
+}

@@ -1,0 +1,105 @@
+#include "PosterSections.h"
+
+#include "Style.h"
+
+#include <QPainter>
+#include <QStringList>
+
+namespace {
+
+using Style::Face;
+
+constexpr int bandHeight = 16;
+constexpr int rowHeight = 11;
+
+QRect drawSection(QPainter& p, const QRect& rect, const QString& title) {
+    Style::drawPanel(p, rect, bandHeight, title, Style::white, 11);
+    return rect.adjusted(4, bandHeight + 2, -4, -2);
+}
+
+// Rows of cells in columns that start at the given offsets; the first row is a header.
+void drawTable(QPainter& p, QPoint at, const QList<int>& columns, const QList<QStringList>& rows) {
+    for (int r = 0; r < rows.size(); ++r) {
+        const int y = at.y() + r * rowHeight;
+        if (r > 0 && r % 2 == 0) {
+            p.fillRect(QRect(at.x(), y, columns.back(), rowHeight), QColor(0xF3, 0xF3, 0xEC));
+        }
+        for (int c = 0; c < rows.at(r).size(); ++c) {
+            const QRect cell(at.x() + columns.at(c), y, columns.at(c + 1) - columns.at(c) - 3, rowHeight);
+            Style::drawText(p, cell, Qt::AlignRight | Qt::AlignVCenter, rows.at(r).at(c),
+                            Style::font(Face::SansCondensed, 10, r == 0 || c == 0),
+                            r == 0 ? Style::gold : (c == 0 ? Style::slate : Style::ink));
+        }
+    }
+}
+
+void drawLines(QPainter& p, const QRect& rect, const QStringList& lines, int lineHeight) {
+    int y = rect.top();
+    for (const QString& line : lines) {
+        Style::drawText(p, QRect(rect.left() + 2, y, rect.width() - 4, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                        line, Style::font(Face::SansCondensed, 10), Style::ink);
+        y += lineHeight;
+    }
+}
+
+} // namespace
+
+QString percentOfInverse(int n) {
+    QString text = QString::number(100.0 / n, 'f', 2);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.')))) {
+        text.chop(1);
+    }
+    return text;
+}
+
+void drawInverses(QPainter& p, const QRect& rect) {
+    const QRect body = drawSection(p, rect, QStringLiteral("Inverses of 1 to 20"));
+    const QList<int> columns{0, 22, 58, 112, 176};
+    for (int half = 0; half < 2; ++half) {
+        QList<QStringList> rows{{QStringLiteral("n"), QStringLiteral("1/n"), QStringLiteral("decimal"),
+                                 QStringLiteral("per cent")}};
+        for (int n = half * 10 + 1; n <= half * 10 + 10; ++n) {
+            rows.append({QString::number(n), QStringLiteral("1/%1").arg(n), QString::number(1.0 / n, 'f', 4),
+                         percentOfInverse(n) + QLatin1Char('%')});
+        }
+        drawTable(p, body.topLeft() + QPoint(half * (body.width() / 2) + 2, 0), columns, rows);
+    }
+}
+
+void drawSquaresAndCubes(QPainter& p, const QRect& rect) {
+    const QRect body = drawSection(p, rect, QStringLiteral("Squares & Cubes"));
+    const QList<int> columns{0, 20, 50, 88};
+    for (int half = 0; half < 2; ++half) {
+        QList<QStringList> rows{{QStringLiteral("n"), QStringLiteral("n²"), QStringLiteral("n³")}};
+        for (int n = half * 10 + 1; n <= half * 10 + 10; ++n) {
+            rows.append({QString::number(n), QString::number(n * n), QString::number(n * n * n)});
+        }
+        drawTable(p, body.topLeft() + QPoint(half * (body.width() / 2), 0), columns, rows);
+    }
+}
+
+void drawPercentages(QPainter& p, const QRect& rect) {
+    const QRect body = drawSection(p, rect, QStringLiteral("Percentages"));
+    drawLines(p, body,
+              {QStringLiteral("1/2 = 50%      1/3 = 33.33%"), QStringLiteral("1/4 = 25%      2/3 = 66.67%"),
+               QStringLiteral("3/4 = 75%      1/6 = 16.67%"), QStringLiteral("1/8 = 12.5%    3/8 = 37.5%"),
+               QStringLiteral("5/8 = 62.5%    7/8 = 87.5%"), QStringLiteral("x% of y  =  y% of x"),
+               QStringLiteral("Up a%, then up b%: a + b + ab/100"),
+               QStringLiteral("Up r%, then down r%: − r²/100 %"),
+               QStringLiteral("Change % = (new − old) / old × 100"),
+               QStringLiteral("Up 25% is undone by down 20%")},
+              13);
+}
+
+void drawCheatSheet(QPainter& p, const QRect& rect) {
+    const QRect body = drawSection(p, rect, QStringLiteral("Cheat Sheet"));
+    const int half = body.width() / 2;
+    drawLines(p, QRect(body.left(), body.top(), half, body.height()),
+              {QStringLiteral("(a + b)² = a² + 2ab + b²"), QStringLiteral("a² − b² = (a + b)(a − b)"),
+               QStringLiteral("Ends in 5: 65² = 6×7 | 25 = 4225"), QStringLiteral("1 + 2 + … + n = n(n + 1)/2")},
+              13);
+    drawLines(p, QRect(body.left() + half, body.top(), half, body.height()),
+              {QStringLiteral("×5 = ×10 ÷ 2;   ×25 = ×100 ÷ 4"), QStringLiteral("×11: 43 × 11 = 4 | 4+3 | 3 = 473"),
+               QStringLiteral("÷3 or ÷9: the digit sum divides"), QStringLiteral("÷4: the last two digits divide")},
+              13);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+// The one look of every picture: slate for structure, gold for what can be clicked, on paper.
+namespace Style {
+
+inline const QColor paper{0xF5, 0xF4, 0xEB};     // the main window's background
+inline const QColor panel{0xEA, 0xED, 0xDC};     // behind the level options and the score
+inline const QColor strip{0xD8, 0xE0, 0xE3};     // breadcrumbs and the answer strip
+inline const QColor gold{0x87, 0x67, 0x00};      // the product's text colour
+inline const QColor slate{0x33, 0x33, 0x66};
+inline const QColor slateLight{0x4D, 0x4D, 0x85};
+inline const QColor ink{0x2A, 0x2A, 0x33};
+inline const QColor muted{0x6B, 0x6B, 0x78};
+inline const QColor line{0xB9, 0xBD, 0xCC};
+inline const QColor white{0xFF, 0xFF, 0xFF};
+inline const QColor right{0x2E, 0x7D, 0x32};
+inline const QColor wrong{0xB2, 0x3A, 0x30};
+
+enum class Face { Sans, SansCondensed, Serif, Mono };
+
+QFont font(Face face, int pixelSize, bool bold = false);
+
+// A clickable button; `enabled` false draws the grey look.
+void drawButton(QPainter& painter, const QRect& rect, const QString& text, bool enabled = true,
+                int pixelSize = 12);
+
+// A close box: a small rounded square with a cross.
+void drawCloseBox(QPainter& painter, const QRect& rect);
+
+// A panel with a heading band of `headingHeight` rows at its top, its body filled with `body`.
+void drawPanel(QPainter& painter, const QRect& rect, int headingHeight, const QString& heading,
+               const QColor& body = QColor(0xFB, 0xFA, 0xF5), int headingPixelSize = 12);
+
+// A slate title bar with the title at its left.
+void drawTitleBar(QPainter& painter, const QRect& rect, const QString& title, int pixelSize = 13);
+
+// The title bar of a shaped window, from its top down to row `bottom`: the outline cuts its
+// first rows away, so the title sits in the rows below them.
+void drawWindowTitleBar(QPainter& painter, int width, int bottom, const QString& title);
+
+void drawText(QPainter& painter, const QRect& rect, int flags, const QString& text, const QFont& font,
+              const QColor& color);
+
+} // namespace Style

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// A known relation between two words, e.g. {"Bird", "Nest", "lives in"}.
+struct WordLink {
+    std::string from;
+    std::string to;
+    std::string relation;
+};
+
+// first : second :: third : ?  The answer is the option that the third word has the same relation to.
+struct AnalogyQuestion {
+    std::string first;
+    std::string second;
+    std::string third;
+    std::array<std::string, 4> options;
+    std::vector<WordLink> links;
+};
+
+std::string relationOf(const AnalogyQuestion& question, const std::string& from, const std::string& to);
+
+enum class VerbForm { Base, ThirdPerson, Past, PastParticiple, Ing };
+
+struct VerbChoice {
+    std::string word;
+    VerbForm form = VerbForm::Base;
+};
+
+// A sentence with one blank right after a helping verb, which decides the verb form that fits.
+struct FillQuestion {
+    std::string before; // ends with the helping verb
+    std::string after;
+    std::array<VerbChoice, 4> options;
+};
+
+// The form a verb takes after `helper` ("will" -> base form, "had" -> past participle, ...).
+VerbForm formAfter(const std::string& helper);
+std::string lastWord(const std::string& text);
+
+enum class Number { None, Singular, Plural };
+
+struct SentencePart {
+    std::string text;
+    Number subject = Number::None; // the sentence's subject is in this part
+    Number verb = Number::None;    // the sentence's main verb is in this part
+};
+
+// Which part has an error? The main verb that does not agree with the subject.
+struct ErrorQuestion {
+    std::array<SentencePart, 4> parts;
+};
+
+// A sentence cut into parts shown as A, B, C...; the answer is the order that rebuilds it.
+struct JumbledQuestion {
+    std::string sentence;
+    std::vector<std::string> parts;
+    std::array<std::string, 4> captions;
+};
+
+// The letters of the parts in the one order whose joining gives the sentence; empty if none or several.
+std::string sentenceOrder(const JumbledQuestion& question);
+
+std::array<std::string, 4> captionsOf(const AnalogyQuestion& question);
+std::array<std::string, 4> captionsOf(const FillQuestion& question);
+std::array<std::string, 4> captionsOf(const ErrorQuestion& question);
+std::array<std::string, 4> captionsOf(const JumbledQuestion& question);
+int answerIndex(const AnalogyQuestion& question);
+int answerIndex(const FillQuestion& question);
+int answerIndex(const ErrorQuestion& question);
+int answerIndex(const JumbledQuestion& question);
