@@ -1,0 +1,201 @@
+#pragma once
+
+// Helpers shared by the tests of the main window: a window over a scripted random source, with
+// message boxes answered by script, a private Images folder, and clicks sent the way a user's go.
+
+#include "FormQn.h"
+#include "ImageFiles.h"
+#include "Module1.h"
+#include "QuizGame.h"
+#include "ScriptedRandom.h"
+#include "WindowShape.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QRegion>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace FormQnTesting {
+
+// The colour of each picture in the test Images folder, so a shown picture tells its file.
+inline QColor tickColour() { return QColor(0x10, 0xA0, 0x10); }
+inline QColor questionMarkColour() { return QColor(0xA0, 0xA0, 0x10); }
+inline QColor bigTickColour() { return QColor(0x10, 0x60, 0x10); }
+inline QColor rightColour() { return QColor(0x00, 0xC0, 0x00); }
+inline QColor wrongColour() { return QColor(0xC0, 0x00, 0x00); }
+inline QColor notAttemptedColour() { return QColor(0x80, 0x80, 0x80); }
+inline QColor cursorColour() { return QColor(0x00, 0x00, 0xF0); }
+inline QColor questionPictureColour(int slot) { return slot == 0 ? QColor(0x20, 0x40, 0x80) : QColor(0x80, 0x40, 0x20); }
+
+// Writes a plain picture of one colour; the readers go by content, so PNG serves every name.
+inline bool writePicture(const QString& folder, const QString& name, QSize size, const QColor& colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(QDir(folder).filePath(name), "PNG");
+}
+
+// The colour at the middle of the picture a label shows; invalid when it shows none.
+inline QColor shownColour(const QLabel* label) {
+    const QImage image = label->pixmap().toImage();
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// The offscreen platform cannot cut windows and says so each time a shaped window is shown.
+inline void quietMaskWarnings() {
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains(QStringLiteral("does not support setting window masks"))) {
+                previous(type, context, message);
+            }
+        });
+}
+
+struct ShownMessage {
+    QString text;
+    MessageButtons buttons;
+};
+
+// An Images folder of its own with every picture the window reads, named as the game names them.
+class ImagesFolder {
+public:
+    ImagesFolder() {
+        const QString path = dir_.path();
+        writePicture(path, "tick.gif", {16, 16}, tickColour());
+        writePicture(path, "question.gif", {16, 16}, questionMarkColour());
+        writePicture(path, "bigtick.gif", {16, 16}, bigTickColour());
+        writePicture(path, "right.jpg", {25, 25}, rightColour());
+        writePicture(path, "wrong.jpg", {25, 25}, wrongColour());
+        writePicture(path, "notattempted.JPG", {25, 25}, notAttemptedColour());
+        writePicture(path, "hyperlink.ico", {32, 32}, cursorColour());
+        Module1::fillQuestionBank();
+        const QSize sizes[] = {{605, 385}, {545, 310}};
+        for (const auto& key : {"m11", "m12", "m13", "m20", "m21", "m22", "m25"}) {
+            const int module = QString::fromLatin1(key).mid(1).toInt();
+            for (int slot = 0; slot < 2; ++slot) {
+                const std::string& name = Module1::questionBank().cell(module, 1, slot, FieldQuestion);
+                writePicture(path, QString::fromStdString(name), sizes[slot], questionPictureColour(slot));
+            }
+        }
+        ImageFiles::setImagesFolder(path);
+    }
+    ~ImagesFolder() { ImageFiles::setImagesFolder(QString()); }
+    QString path() const { return dir_.path(); }
+    void remove(const QString& name) const { QDir(dir_.path()).remove(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The main window shown on the offscreen screen, with the question order given by `fractions`
+// ({0.1, 0.9}: slot 0 first; {0.9, 0.1}: slot 1 first).
+class Harness {
+public:
+    explicit Harness(std::vector<float> fractions = {0.1f, 0.9f}) : random(std::move(fractions)), form(&random) {
+        form.setMessageHook([this](const QString& text, MessageButtons buttons) {
+            messages.push_back({text, buttons});
+            if (answers.empty()) {
+                return MessageResult::Ok;
+            }
+            const MessageResult answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        form.show();
+        exposed = QTest::qWaitForWindowExposed(&form);
+    }
+
+    template <typename Widget = QWidget>
+    Widget* control(const QString& name) {
+        auto* widget = form.findChild<Widget*>(name);
+        if (widget == nullptr) {
+            qWarning("no control %s", qPrintable(name));
+        }
+        return widget;
+    }
+
+    // Where a click on `target` lands in the window: the middle of the largest piece of it that lies
+    // inside the window's outline; for an option or check box, its indicator.
+    QPoint clickPoint(QWidget* target) const {
+        QRect area(target->mapTo(&form, QPoint(0, 0)), target->size());
+        if (qobject_cast<QAbstractButton*>(target) != nullptr) {
+            area.setWidth(qMin(area.width(), area.height()));
+        }
+        const QRegion visible = roundedOutlineRegion(form.width(), form.height()).intersected(area);
+        QRect largest;
+        for (const QRect& piece : visible) {
+            if (piece.width() * piece.height() > largest.width() * largest.height()) {
+                largest = piece;
+            }
+        }
+        return largest.center();
+    }
+
+    void click(QWidget* target) { clickAt(clickPoint(target)); }
+    void click(const QString& name) { click(control(name)); }
+    void clickAt(QPoint windowPos) {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, windowPos);
+        QCoreApplication::processEvents();
+    }
+
+    QTreeWidgetItem* node(const QString& key) {
+        auto* tree = control<QTreeWidget>("TreeViewModules");
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+            if ((*it)->data(0, Qt::UserRole).toString() == key) {
+                return *it;
+            }
+        }
+        qWarning("no node %s", qPrintable(key));
+        return nullptr;
+    }
+
+    // Opens the node's ancestors, scrolls it into view and clicks it in the tree.
+    void clickNode(const QString& key) {
+        auto* tree = control<QTreeWidget>("TreeViewModules");
+        QTreeWidgetItem* item = node(key);
+        for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent()) {
+            up->setExpanded(true);
+        }
+        tree->scrollToItem(item);
+        const QRect row = tree->visualItemRect(item);
+        clickAt(tree->viewport()->mapTo(&form, row.center()));
+    }
+
+    // The option (0 to 3) that holds the right answer of the question on screen.
+    int rightOption() {
+        const auto module = std::get<std::int16_t>(game().moduleIndex);
+        const std::string& letter =
+            Module1::questionBank().cell(module, game().levelIndex, game().questionSlot, FieldAnswer);
+        return letter.empty() ? -1 : letter[0] - 'a';
+    }
+    int wrongOption() { return (rightOption() + 1) % 4; }
+    void clickOption(int index) { click(QStringLiteral("Option%1").arg(index + 1)); }
+
+    // Clicks the module's node and then the start control.
+    void startRun(const QString& key) {
+        clickNode(key);
+        click(QStringLiteral("pictureStart"));
+    }
+
+    QuizGame& game() { return form.game(); }
+    bool ticking() { return control<QTimer>("Timer1")->isActive(); }
+    QString text(const QString& labelName) { return control<QLabel>(labelName)->text(); }
+
+    ImagesFolder images; // before the window, whose load step reads the tree pictures
+    ScriptedRandom random;
+    FormQn form;
+    std::deque<MessageResult> answers;
+    std::vector<ShownMessage> messages;
+    bool exposed = false;
+};
+
+} // namespace FormQnTesting

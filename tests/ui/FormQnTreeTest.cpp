@@ -1,0 +1,247 @@
+// The module tree of the main window: the page each node shows, the breadcrumbs, the level options
+// a module node prepares, and what the start control does for each kind of node.
+#include "FormQnTesting.h"
+
+#include "FormFlashCard.h"
+#include "FormPrintPoster.h"
+
+#include <QRadioButton>
+
+using namespace FormQnTesting;
+
+namespace {
+
+enum class Page { Welcome, Module, ProductList, HowToOrder };
+
+const QStringList startFrameControls{"pictureStart",      "picProdList",       "PictureHowToOrder", "LabelSuiteProd",
+                                     "labelThirdPara",    "Label6",            "LabelInstruction1", "LabelInstruction2",
+                                     "LabelInstruction3", "labelFirstPara",    "labelSecondPara"};
+
+QStringList expectedControls(Page page) {
+    switch (page) {
+    case Page::Welcome:
+        return {"labelThirdPara", "labelFirstPara", "labelSecondPara"};
+    case Page::Module:
+        return {"pictureStart", "Label6", "LabelInstruction1", "LabelInstruction2", "LabelInstruction3"};
+    case Page::ProductList:
+        return {"picProdList", "LabelSuiteProd"};
+    case Page::HowToOrder:
+        return {"PictureHowToOrder"};
+    }
+    return {};
+}
+
+QStringList shownControls(Harness& h) {
+    QStringList shown;
+    for (const QString& name : startFrameControls) {
+        if (h.control(name)->isVisible()) {
+            shown << name;
+        }
+    }
+    return shown;
+}
+
+const QString loadedBreadcrumb = QStringLiteral("Module: Quor-vex 4.0");
+const QString mediumBreadcrumb = QStringLiteral(" Difficulty Level: Medium");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Page)
+
+class FormQnTreeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quietMaskWarnings(); }
+    void nodeClickShowsItsPage_data();
+    void nodeClickShowsItsPage();
+    void testNodeLeavesThePageAsItWas_data();
+    void testNodeLeavesThePageAsItWas();
+    void groupNodeAfterAModuleKeepsItsBreadcrumb();
+    void moduleNodePreparesTheLevels_data();
+    void moduleNodePreparesTheLevels();
+    void moduleNodeSetsTheBankCoordinates();
+    void selectingMediumSetsItsPointsAndTheTime();
+    void startControlOpensSideWindowsWithoutARun_data();
+    void startControlOpensSideWindowsWithoutARun();
+    void startControlAfterTheTestNodeStartsNothing();
+    void treeTakesNoClickDuringARun();
+};
+
+void FormQnTreeTest::nodeClickShowsItsPage_data() {
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<QString>("breadcrumb1");
+    QTest::addColumn<QString>("breadcrumb2");
+    for (const char* key : {"root", "Maths", "Reasoning", "Verbal", "How to Order", "m27"}) {
+        QTest::addRow("%s", key) << Page::Welcome << loadedBreadcrumb << mediumBreadcrumb;
+    }
+    QTest::addRow("m28") << Page::ProductList << loadedBreadcrumb << mediumBreadcrumb;
+    QTest::addRow("m29") << Page::HowToOrder << loadedBreadcrumb << mediumBreadcrumb;
+    QTest::addRow("m0") << Page::Module << "Module: Maths > Addition and Subtraction" << mediumBreadcrumb;
+    QTest::addRow("m1") << Page::Module << "Module: Maths > Multiplication" << mediumBreadcrumb;
+    QTest::addRow("m11") << Page::Module << "Module: Modules > Data Interpretation" << mediumBreadcrumb;
+    QTest::addRow("m12") << Page::Module << "Module: Reasoning > Visual Series" << mediumBreadcrumb;
+    QTest::addRow("m25") << Page::Module << "Module: Verbal > Jumbled Sentences" << mediumBreadcrumb;
+    QTest::addRow("m10") << Page::Module << "Module: Maths > Print Poster" << QString();
+    QTest::addRow("m26") << Page::Module << "Module: Verbal > FlashCards" << QString();
+}
+
+// Each node is clicked from the information picture page, which only some cases hide.
+void FormQnTreeTest::nodeClickShowsItsPage() {
+    QFETCH(Page, page);
+    QFETCH(QString, breadcrumb1);
+    QFETCH(QString, breadcrumb2);
+    Harness h;
+    h.clickNode("m29");
+    QCOMPARE(shownControls(h), expectedControls(Page::HowToOrder));
+    const QString key = QString::fromLatin1(QTest::currentDataTag());
+    h.clickNode(key);
+    QCOMPARE(h.control<QTreeWidget>("TreeViewModules")->currentItem(), h.node(key));
+    QCOMPARE(shownControls(h), expectedControls(page));
+    QVERIFY(h.control("FrameStart")->isVisible());
+    QVERIFY(h.control("FrameStart")->isEnabled());
+    QCOMPARE(h.text("LabelBreadcrum1"), breadcrumb1);
+    QCOMPARE(h.text("LabelBreadcrum2"), breadcrumb2);
+    QVERIFY(!h.ticking());
+    QVERIFY(h.messages.empty());
+    if (page == Page::Module) {
+        QVERIFY(h.control("pictureStart")->isEnabled());
+        QVERIFY(h.control("ButtonQuitDisabled")->isVisible());
+        QVERIFY(!h.control("ButtonQuit")->isVisible());
+    }
+}
+
+void FormQnTreeTest::testNodeLeavesThePageAsItWas_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<Page>("page");
+    QTest::addRow("after a module") << "m10" << Page::Module;
+    QTest::addRow("after the product list") << "m28" << Page::ProductList;
+    QTest::addRow("after the information picture") << "m29" << Page::HowToOrder;
+    QTest::addRow("after the welcome page") << "Maths" << Page::Welcome;
+}
+
+void FormQnTreeTest::testNodeLeavesThePageAsItWas() {
+    QFETCH(QString, before);
+    QFETCH(Page, page);
+    Harness h;
+    h.clickNode(before);
+    const QString breadcrumb = h.text("LabelBreadcrum1");
+    h.clickNode("Test");
+    QCOMPARE(shownControls(h), expectedControls(page));
+    QCOMPARE(h.text("LabelBreadcrum1"), breadcrumb);
+    QCOMPARE(h.text("LabelBreadcrum2"), mediumBreadcrumb); // written for the test node too
+}
+
+void FormQnTreeTest::groupNodeAfterAModuleKeepsItsBreadcrumb() {
+    Harness h;
+    h.clickNode("m1");
+    h.clickNode("Maths");
+    QCOMPARE(shownControls(h), expectedControls(Page::Welcome));
+    QCOMPARE(h.text("LabelBreadcrum1"), QStringLiteral("Module: Maths > Multiplication"));
+    QCOMPARE(h.text("LabelBreadcrum2"), mediumBreadcrumb);
+}
+
+void FormQnTreeTest::moduleNodePreparesTheLevels_data() {
+    QTest::addColumn<bool>("levelsEnabled");
+    QTest::addRow("m1") << true;
+    QTest::addRow("m12") << false;
+    QTest::addRow("m10") << true;
+}
+
+// A module node selects Medium whatever the user chose before.
+void FormQnTreeTest::moduleNodePreparesTheLevels() {
+    QFETCH(bool, levelsEnabled);
+    Harness h;
+    h.clickNode("m0");
+    h.click("OptionComplex");
+    QVERIFY(h.control<QRadioButton>("OptionComplex")->isChecked());
+    h.game().rightPoints = 0;
+    h.clickNode(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(h.control<QRadioButton>("OptionAverage")->isChecked());
+    for (const char* name : {"OptionSimple", "OptionAverage", "OptionComplex"}) {
+        QCOMPARE(h.control(name)->isEnabled(), levelsEnabled);
+    }
+    QCOMPARE(h.game().rightPoints, 10);
+    QCOMPARE(h.game().wrongPoints, -7);
+    QCOMPARE(h.game().levelIndex, 2); // getModule ran before Medium was selected
+}
+
+void FormQnTreeTest::moduleNodeSetsTheBankCoordinates() {
+    Harness h;
+    h.clickNode("m7");
+    QCOMPARE(std::get<std::int16_t>(h.game().moduleIndex), 7);
+    QCOMPARE(h.game().levelIndex, 1);
+    QCOMPARE(h.game().questionSlot, 0);
+    h.clickNode("m26");
+    QCOMPARE(std::get<std::string>(h.game().moduleIndex), std::string("m26"));
+}
+
+void FormQnTreeTest::selectingMediumSetsItsPointsAndTheTime() {
+    Harness h;
+    h.clickNode("m1");
+    h.click("OptionSimple");
+    QVERIFY(h.control<QRadioButton>("OptionSimple")->isChecked());
+    h.game().Timer1_Timer();
+    QCOMPARE(h.text("LabelTime"), QStringLiteral("00 : 59"));
+    h.game().rightPoints = 0;
+    h.game().wrongPoints = 0;
+    h.click("OptionAverage");
+    QVERIFY(h.control<QRadioButton>("OptionAverage")->isChecked());
+    QCOMPARE(h.game().rightPoints, 10);
+    QCOMPARE(h.game().wrongPoints, -7);
+    QCOMPARE(h.text("LabelTime"), QStringLiteral("01 : 00"));
+    QCOMPARE(h.control("LabelQn")->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void FormQnTreeTest::startControlOpensSideWindowsWithoutARun_data() {
+    QTest::addColumn<bool>("poster");
+    QTest::addRow("m10") << true;
+    QTest::addRow("m26") << false;
+}
+
+void FormQnTreeTest::startControlOpensSideWindowsWithoutARun() {
+    QFETCH(bool, poster);
+    Harness h;
+    h.startRun(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget* side = poster ? static_cast<QWidget*>(FormPrintPoster::current())
+                           : static_cast<QWidget*>(FormFlashCard::current());
+    QVERIFY(side != nullptr);
+    QVERIFY(side->isVisible());
+    QVERIFY(side->parentWidget() == nullptr);
+    QCOMPARE(shownControls(h), expectedControls(Page::Module));
+    QVERIFY(h.control("FrameStart")->isVisible());
+    QVERIFY(h.control("TreeViewModules")->isEnabled());
+    QVERIFY(!h.ticking());
+    QCOMPARE(h.text("LabelQn"), QString());
+    side->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void FormQnTreeTest::startControlAfterTheTestNodeStartsNothing() {
+    Harness h;
+    h.clickNode("m1");
+    h.clickNode("Test");
+    QVERIFY(h.control("pictureStart")->isVisible());
+    h.click("pictureStart");
+    QVERIFY(h.control("FrameStart")->isVisible());
+    QVERIFY(h.control("TreeViewModules")->isEnabled());
+    QVERIFY(!h.ticking());
+    QCOMPARE(h.text("LabelQn"), QString());
+    QVERIFY(h.messages.empty());
+}
+
+void FormQnTreeTest::treeTakesNoClickDuringARun() {
+    Harness h;
+    h.startRun("m1");
+    QVERIFY(!h.control("TreeViewModules")->isEnabled());
+    const QString question = h.text("LabelQn");
+    h.clickNode("m29");
+    QVERIFY(!h.control("FrameStart")->isVisible());
+    QVERIFY(!h.control("PictureHowToOrder")->isVisible());
+    QCOMPARE(h.text("LabelQn"), question);
+    QCOMPARE(h.text("LabelBreadcrum1"), QStringLiteral("Module: Maths > Multiplication"));
+    QCOMPARE(h.control<QTreeWidget>("TreeViewModules")->currentItem(), h.node("m1"));
+}
+
+QTEST_MAIN(FormQnTreeTest)
+#include "FormQnTreeTest.moc"

@@ -1,0 +1,325 @@
+#include "FormQn.h"
+
+#include "AppTitle.h"
+#include "ClickableLabel.h"
+#include "FormFlashCard.h"
+#include "FormPrintPoster.h"
+#include "ImageFiles.h"
+#include "Module1.h"
+#include "ModuleCatalogue.h"
+#include "QuizGame.h"
+#include "RandomSource.h"
+#include "Twips.h"
+#include "WindowShape.h"
+
+#include <cassert>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCursor>
+#include <QEvent>
+#include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWindow>
+
+namespace {
+
+const QColor windowBack(0xF5, 0xF4, 0xEB);
+const QColor questionTextColour(0x00, 0x00, 0x00);
+
+// The skin draws its own caption bar just below the cut-away strip; dragging it moves the window.
+constexpr int captionBarTop = 22;
+constexpr int captionBarBottom = 40;
+
+constexpr int imageListSize = 16;
+const std::array<const char*, 3> imageListFiles{"IMAGES\\tick.gif", "IMAGES\\question.gif", "IMAGES\\bigtick.gif"};
+
+QString keyOf(const QTreeWidgetItem* node) { return node->data(0, Qt::UserRole).toString(); }
+
+bool isWelcomeKey(const QString& key) {
+    static const QStringList keys{QStringLiteral("root"),    QStringLiteral("Maths"),
+                                  QStringLiteral("Reasoning"), QStringLiteral("Verbal"),
+                                  QStringLiteral("How to Order"), QStringLiteral("m27")};
+    return keys.contains(key);
+}
+
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+FormQn::FormQn(RandomSource* random, QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    if (random == nullptr) {
+        ownRandom_ = std::make_unique<SystemRandomSource>();
+        random = ownRandom_.get();
+    }
+    setObjectName(QStringLiteral("FormQn"));
+    setWindowTitle(QString::fromLatin1(AppTitle));
+    setFixedSize(Twips::size(11970, 8895));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, windowBack);
+    setPalette(background);
+    setAutoFillBackground(true);
+    skin_ = QPixmap(QStringLiteral(":/pictures/skin.bmp"));
+
+    c_ = buildFormQnControls(this);
+    game_ = std::make_unique<QuizGame>(*this, Module1::questionBank(), *random);
+    connectHandlers();
+    Form_Initialize();
+}
+
+FormQn::~FormQn() = default;
+
+void FormQn::Form_Initialize() {
+    // The first use of the tree loads the window; its nodes name pictures the load step reads.
+    Form_Load();
+    QIcon nodePicture;
+    nodePicture.addPixmap(imageList_[0], QIcon::Normal);
+    nodePicture.addPixmap(imageList_[2], QIcon::Selected);
+    QHash<QString, QTreeWidgetItem*> nodes;
+    for (const CatalogueEntry& entry : moduleCatalogue()) {
+        QTreeWidgetItem* node = nullptr;
+        if (entry.parent.empty()) {
+            node = new QTreeWidgetItem(c_.TreeViewModules);
+        } else {
+            QTreeWidgetItem* parentNode = nodes.value(toQString(entry.parent));
+            assert(parentNode != nullptr && "the catalogue lists a parent before its children");
+            node = new QTreeWidgetItem(parentNode);
+        }
+        const QString key = toQString(entry.key);
+        node->setText(0, toQString(entry.caption));
+        node->setData(0, Qt::UserRole, key);
+        node->setIcon(0, nodePicture);
+        nodes.insert(key, node);
+    }
+}
+
+void FormQn::Form_Load() {
+    SetWindowShape(this, roundedOutline);
+    c_.ImageQn1[0]->hide();
+    c_.ImageQn1[1]->hide();
+    game_->Form_Load();
+    Module1::fillQuestionBank();
+    for (std::size_t i = 0; i < imageList_.size(); ++i) {
+        const QSize size(imageListSize, imageListSize);
+        QPixmap picture = ImageFiles::loadOrPlaceholder(QString::fromLatin1(imageListFiles[i]), size);
+        if (picture.size() != size) {
+            picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        imageList_[i] = picture;
+    }
+    DisplayInitialPage();
+    display_startFrame();
+    game_->InitTimer();
+    HideOptionButton();
+    Disable_ButtonNext();
+    c_.LabelBreadcrum1->setText(QStringLiteral("Module: ") + QString::fromLatin1(AppTitle));
+    c_.LabelBreadcrum2->setText(c_.LabelBreadcrum2->text() + QStringLiteral(" Medium"));
+}
+
+void FormQn::connectHandlers() {
+    connect(c_.TreeViewModules, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* node, int) { TreeViewModules_NodeClick(node); });
+    connect(c_.pictureStart, &ClickableLabel::clicked, this, &FormQn::pictureStart_Click);
+    connect(c_.ButtonNext, &ClickableLabel::clicked, this, &FormQn::ButtonNext_Click);
+    connect(c_.ButtonSkip, &ClickableLabel::clicked, this, &FormQn::ButtonSkip_Click);
+    connect(c_.ButtonQuit, &ClickableLabel::clicked, this, &FormQn::ButtonQuit_Click);
+    connect(c_.ButtonExit, &ClickableLabel::clicked, this, &FormQn::ButtonExit_Click);
+    connect(c_.LabelMainClose, &ClickableLabel::clicked, this, &FormQn::LabelMainClose_Click);
+    connect(c_.LabelMainMinimize, &ClickableLabel::clicked, this, &FormQn::LabelMainMinimize_Click);
+    connect(c_.LabelHere, &ClickableLabel::clicked, this, &FormQn::LabelHere_Click);
+    connect(c_.LabelHere, &ClickableLabel::mouseMoved, this, &FormQn::LabelHere_MouseMove);
+    connect(c_.Label3, &ClickableLabel::clicked, this, &FormQn::Label3_Click);
+    connect(c_.LabelHighScores, &ClickableLabel::clicked, this, &FormQn::LabelHighScores_Click);
+
+    // A level option's handler runs whenever it becomes selected, by the user or by code.
+    auto onSelected = [this](QRadioButton* option, void (FormQn::*handler)()) {
+        connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
+            if (selected) {
+                (this->*handler)();
+            }
+        });
+    };
+    onSelected(c_.OptionSimple, &FormQn::OptionSimple_Click);
+    onSelected(c_.OptionAverage, &FormQn::OptionAverage_Click);
+    onSelected(c_.OptionComplex, &FormQn::OptionComplex_Click);
+
+    connect(c_.Option[0], &QRadioButton::clicked, this, &FormQn::Option1_Click);
+    connect(c_.Option[1], &QRadioButton::clicked, this, &FormQn::Option2_Click);
+    connect(c_.Option[2], &QRadioButton::clicked, this, &FormQn::Option3_Click);
+    connect(c_.Option[3], &QRadioButton::clicked, this, &FormQn::Option4_Click);
+    connect(c_.CheckShowAnswer, &QCheckBox::clicked, this, &FormQn::CheckShowAnswer_Click);
+    connect(c_.CheckTimeConstraint, &QCheckBox::clicked, this, &FormQn::CheckTimeConstraint_Click);
+    connect(c_.Timer1, &QTimer::timeout, this, &FormQn::Timer1_Timer);
+}
+
+void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
+    if (node == nullptr) {
+        return;
+    }
+    if (c_.TreeViewModules->currentItem() != node) {
+        c_.TreeViewModules->setCurrentItem(node);
+    }
+    const QString key = keyOf(node);
+    if (isWelcomeKey(key)) {
+        c_.PictureHowToOrder->hide();
+        DisplayInitialPage();
+    } else if (key == QStringLiteral("m28")) {
+        showStartPage(StartPage::ProductList);
+    } else if (key == QStringLiteral("Test")) {
+        // The test entry has no page of its own: the start frame stays as it is.
+    } else if (key == QStringLiteral("m29")) {
+        showStartPage(StartPage::HowToOrder);
+    } else {
+        showStartPage(StartPage::Module);
+        clearOptionButton();
+        Disable_ButtonQuit();
+        game_->getModule();
+        if (key == QStringLiteral("m12")) {
+            disableDiffoptionbutton();
+        } else {
+            enableDiffoptionbutton();
+        }
+        c_.OptionAverage->setChecked(true);
+        enablePictureStart();
+        const QString parentCaption = node->parent() != nullptr ? node->parent()->text(0) : QString();
+        c_.LabelBreadcrum1->setText(QStringLiteral("Module: ") + parentCaption + QStringLiteral(" > ") +
+                                    node->text(0));
+        game_->setScoreValues();
+    }
+    const bool sideWindow = key == QStringLiteral("m26") || key == QStringLiteral("m10");
+    c_.LabelBreadcrum2->setText(sideWindow ? QString() : QStringLiteral(" Difficulty Level: Medium"));
+}
+
+void FormQn::pictureStart_Click() {
+    const std::string key = selectedNodeKey();
+    if (key == "m26") {
+        FormFlashCard::Open();
+    } else if (key == "m10") {
+        FormPrintPoster::Open();
+    } else if (isQuizModule(key)) {
+        game_->startRun();
+    }
+}
+
+void FormQn::ButtonNext_Click() { game_->submitAnswer(); }
+void FormQn::ButtonSkip_Click() { game_->skipQuestion(); }
+void FormQn::ButtonQuit_Click() { game_->quitRun(); }
+void FormQn::LabelHere_Click() { game_->newGame(); }
+void FormQn::Timer1_Timer() { game_->Timer1_Timer(); }
+
+void FormQn::Option1_Click() { game_->chooseAnswer("a"); }
+void FormQn::Option2_Click() { game_->chooseAnswer("b"); }
+void FormQn::Option3_Click() { game_->chooseAnswer("c"); }
+void FormQn::Option4_Click() { game_->chooseAnswer("d"); }
+
+void FormQn::OptionAverage_Click() {
+    game_->setScoreValues();
+    QPalette palette = c_.LabelQn->palette();
+    palette.setColor(QPalette::WindowText, questionTextColour);
+    c_.LabelQn->setPalette(palette);
+    game_->InitTimer();
+}
+
+// The other levels need nothing beyond their selection, which getModule and setScoreValues read.
+void FormQn::OptionSimple_Click() {}
+void FormQn::OptionComplex_Click() {}
+
+// The check boxes only toggle, and the Help and High Scores hot spots do nothing yet.
+void FormQn::CheckShowAnswer_Click() {}
+void FormQn::CheckTimeConstraint_Click() {}
+void FormQn::Label3_Click() {}
+void FormQn::LabelHighScores_Click() {}
+
+void FormQn::ButtonExit_Click() {
+    const bool wasRunning = c_.Timer1->isActive();
+    stopTick();
+    if (messageBox("Do you really want to Exit the Game?", MessageButtons::YesNo) == MessageResult::Yes) {
+        hide();
+        emit exitConfirmed();
+        return;
+    }
+    if (wasRunning) {
+        startTick();
+    }
+}
+
+void FormQn::LabelMainClose_Click() { ButtonExit_Click(); }
+
+void FormQn::LabelMainMinimize_Click() { showMinimized(); }
+
+void FormQn::LabelHere_MouseMove() {
+    // Read on every move; without a readable icon the link keeps its pointing hand.
+    const QPixmap icon = ImageFiles::load(QStringLiteral("images\\hyperlink.ico"));
+    if (!icon.isNull()) {
+        c_.LabelHere->setCursor(QCursor(icon));
+    }
+}
+
+void FormQn::Form_Resize() {
+    if (isMinimized()) {
+        if (c_.Timer1->isActive()) {
+            stopTick();
+            tag_ = QStringLiteral("Minimized");
+        }
+    } else if (tag_ == QStringLiteral("Minimized")) {
+        tag_.clear();
+        startTick();
+    }
+}
+
+void FormQn::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    }
+}
+
+void FormQn::paintEvent(QPaintEvent*) {
+    if (!skin_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, skin_);
+    }
+}
+
+void FormQn::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!centred_ && screen() != nullptr) {
+        centred_ = true;
+        move(screen()->availableGeometry().center() - rect().center());
+    }
+}
+
+void FormQn::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const bool onCaptionBar = pos.y() >= captionBarTop && pos.y() < captionBarBottom && childAt(pos) == nullptr;
+    if (event->button() != Qt::LeftButton || !onCaptionBar) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
+        return;
+    }
+    dragging_ = true;
+    dragOffset_ = pos;
+}
+
+void FormQn::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+        event->accept();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void FormQn::mouseReleaseEvent(QMouseEvent* event) {
+    dragging_ = false;
+    QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "FormQnControls.h"
+#include "GameView.h"
+
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QTreeWidgetItem;
+class QuizGame;
+class RandomSource;
+
+// The main window: the module tree, the start and end frames, the question area, the answer strip,
+// the progress marks and the Next, Skip and Quit controls. Clicks go to the game; the game tells the
+// window what to show through GameView.
+class FormQn : public QWidget, public GameView {
+    Q_OBJECT
+
+public:
+    // Answers a message box in place of the user; tests set one so that no dialog blocks.
+    using MessageHook = std::function<MessageResult(const QString& text, MessageButtons buttons)>;
+
+    // Creates the window and runs its initialisation: the load step to its end, then the tree.
+    // With no random source given, the window owns one seeded from the system.
+    explicit FormQn(RandomSource* random = nullptr, QWidget* parent = nullptr);
+    ~FormQn() override;
+
+    QuizGame& game() { return *game_; }
+    // "Minimized" while minimising has paused the countdown, otherwise empty.
+    const QString& Tag() const { return tag_; }
+    void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
+
+    // Page and button routines.
+    void DisplayInitialPage();
+    void display_startFrame() override;
+    void Hide_startFrame() override;
+    void Enable_ButtonNext() override;
+    void Disable_ButtonNext() override;
+    void Enable_ButtonQuit() override;
+    void Disable_ButtonQuit() override;
+    void ShowOptionButton() override;
+    void HideOptionButton() override;
+    void enableDiffoptionbutton() override;
+    void disableDiffoptionbutton() override;
+    void clearOptionButton() override;
+
+    // The rest of GameView.
+    void display(const DisplayedQuestion& question) override;
+    void DisplayImage(std::int16_t position, const std::string& imageName) override;
+    void removeProgressMarkPicture(std::int16_t position) override;
+    void hideProgressMarks01() override;
+    bool isAnswerOptionSelected() const override;
+    void setButtonNextEnabled(bool enabled) override;
+    void setFrameEndVisible(bool visible) override;
+    void setFrameImageQNVisible(bool visible) override;
+    void setLabelQnVisible(bool visible) override;
+    void enableFrameOptions() override;
+    void enablePictureStart() override;
+    Level selectedLevel() const override;
+    std::string selectedNodeKey() const override;
+    void setTreeViewModulesEnabled(bool enabled) override;
+    void setHintsText(const std::string& text) override;
+    void setScoreText(const std::string& text) override;
+    void setTimeText(const std::string& text) override;
+    void startTick() override;
+    void stopTick() override;
+    MessageResult messageBox(const std::string& text, MessageButtons buttons) override;
+
+signals:
+    // The user confirmed leaving; the window has hidden itself.
+    void exitConfirmed();
+
+public slots:
+    void TreeViewModules_NodeClick(QTreeWidgetItem* node);
+    void pictureStart_Click();
+    void ButtonNext_Click();
+    void ButtonSkip_Click();
+    void ButtonQuit_Click();
+    void ButtonExit_Click();
+    void LabelMainClose_Click();
+    void LabelMainMinimize_Click();
+    void LabelHere_Click();
+    void LabelHere_MouseMove();
+    void Label3_Click();
+    void LabelHighScores_Click();
+    void OptionSimple_Click();
+    void OptionAverage_Click();
+    void OptionComplex_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void CheckShowAnswer_Click();
+    void CheckTimeConstraint_Click();
+    void Timer1_Timer();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Form_Initialize();
+    void Form_Load();
+    void Form_Resize();
+    void connectHandlers();
+    // The pages of the start frame that a node click sets up besides the welcome page.
+    enum class StartPage { Module, ProductList, HowToOrder };
+    void showStartPage(StartPage page);
+    MessageResult showMessageBox(const QString& text, MessageButtons buttons);
+
+    std::unique_ptr<RandomSource> ownRandom_;
+    FormQnControls c_;
+    std::unique_ptr<QuizGame> game_;
+    QPixmap skin_;
+    std::array<QPixmap, 3> imageList_; // the tree's node pictures 1 to 3
+    QString tag_;
+    MessageHook messageHook_;
+    bool centred_ = false;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+
+class ClickableLabel;
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
+class QTimer;
+class QTreeWidget;
+class QWidget;
+
+// The controls of the main window, named as the window names them. Built once with the window,
+// owned by it through Qt parents.
+struct FormQnControls {
+    QCheckBox* CheckTimeConstraint = nullptr;
+    QCheckBox* CheckShowAnswer = nullptr;
+
+    QFrame* FrameStart = nullptr;
+    ClickableLabel* pictureStart = nullptr;
+    QLabel* picProdList = nullptr;
+    QLabel* PictureHowToOrder = nullptr;
+    QLabel* LabelSuiteProd = nullptr;
+    QLabel* labelThirdPara = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* LabelInstruction1 = nullptr;
+    QLabel* LabelInstruction2 = nullptr;
+    QLabel* LabelInstruction3 = nullptr;
+    QLabel* labelFirstPara = nullptr;
+    QLabel* labelSecondPara = nullptr;
+
+    QFrame* FrameImageQN = nullptr;
+    QLabel* ImageQn = nullptr;
+
+    QFrame* FrameEnd = nullptr;
+    ClickableLabel* LabelHere = nullptr;
+    QLabel* Label1 = nullptr;
+
+    QFrame* FrameOptions = nullptr;
+    std::array<QRadioButton*, 4> Option{}; // Option1 to Option4
+    QButtonGroup* answerOptions = nullptr;
+
+    QRadioButton* OptionComplex = nullptr;
+    QRadioButton* OptionAverage = nullptr;
+    QRadioButton* OptionSimple = nullptr;
+    QButtonGroup* levelOptions = nullptr;
+
+    QPlainTextEdit* TextHints = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QFrame* FrameQn = nullptr;
+    QLabel* LabelQn1 = nullptr;
+    QLabel* LabelQn = nullptr;
+
+    QTreeWidget* TreeViewModules = nullptr;
+
+    ClickableLabel* LabelMainClose = nullptr;
+    ClickableLabel* LabelMainMinimize = nullptr;
+    ClickableLabel* Label3 = nullptr;
+    QLabel* LabelBreadcrum2 = nullptr;
+    QLabel* LabelBreadcrum1 = nullptr;
+    std::array<QLabel*, 5> ImageQn1{}; // the progress marks
+    QLabel* LabelScore = nullptr;
+    QLabel* LabelTime = nullptr;
+    ClickableLabel* LabelHighScores = nullptr;
+    ClickableLabel* ButtonQuit = nullptr;
+    ClickableLabel* ButtonQuitDisabled = nullptr;
+    ClickableLabel* ButtonSkip = nullptr;
+    ClickableLabel* ButtonSkipDisabled = nullptr;
+    ClickableLabel* ButtonNext = nullptr;
+    ClickableLabel* ButtonNextDisabled = nullptr;
+    ClickableLabel* ButtonExit = nullptr;
+};
+
+// Creates every control of the main window on `window`, laid out, coloured and stacked as designed,
+// in the state before the load step.
+FormQnControls buildFormQnControls(QWidget* window);

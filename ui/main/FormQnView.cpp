@@ -1,0 +1,235 @@
+// The window's side of GameView and its page and button routines: each only sets controls.
+#include "FormQn.h"
+
+#include "AppTitle.h"
+#include "ClickableLabel.h"
+#include "ImageFiles.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// Message texts break their lines with a lone carriage return.
+QString shownText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+// An option's caption is shown as it stands, an ampersand included.
+QString caption(const std::string& text) {
+    QString shown = shownText(text);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return shown;
+}
+
+void showAndEnable(QWidget* widget, bool on) {
+    widget->setVisible(on);
+    widget->setEnabled(on);
+}
+
+} // namespace
+
+void FormQn::DisplayInitialPage() {
+    showAndEnable(c_.FrameStart, true);
+    for (QWidget* w : {static_cast<QWidget*>(c_.Label6), static_cast<QWidget*>(c_.LabelInstruction1),
+                       static_cast<QWidget*>(c_.LabelInstruction2), static_cast<QWidget*>(c_.LabelInstruction3),
+                       static_cast<QWidget*>(c_.pictureStart)}) {
+        w->hide();
+    }
+    for (QLabel* label : {c_.labelFirstPara, c_.labelSecondPara, c_.labelThirdPara}) {
+        label->show();
+    }
+    c_.picProdList->hide();
+    c_.LabelSuiteProd->hide();
+}
+
+void FormQn::showStartPage(StartPage page) {
+    if (page == StartPage::HowToOrder) {
+        c_.PictureHowToOrder->show();
+    }
+    showAndEnable(c_.FrameStart, true);
+    const bool modulePage = page == StartPage::Module;
+    for (QWidget* w : {static_cast<QWidget*>(c_.Label6), static_cast<QWidget*>(c_.LabelInstruction1),
+                       static_cast<QWidget*>(c_.LabelInstruction2), static_cast<QWidget*>(c_.LabelInstruction3),
+                       static_cast<QWidget*>(c_.pictureStart)}) {
+        w->setVisible(modulePage);
+    }
+    for (QLabel* label : {c_.labelFirstPara, c_.labelSecondPara, c_.labelThirdPara}) {
+        label->hide();
+    }
+    const bool productList = page == StartPage::ProductList;
+    c_.picProdList->setVisible(productList);
+    c_.LabelSuiteProd->setVisible(productList);
+    if (page != StartPage::HowToOrder) {
+        c_.PictureHowToOrder->hide();
+    }
+}
+
+void FormQn::display_startFrame() { showAndEnable(c_.FrameStart, true); }
+void FormQn::Hide_startFrame() { showAndEnable(c_.FrameStart, false); }
+
+void FormQn::Enable_ButtonNext() {
+    showAndEnable(c_.ButtonNext, true);
+    showAndEnable(c_.ButtonNextDisabled, false);
+}
+
+void FormQn::Disable_ButtonNext() {
+    showAndEnable(c_.ButtonNextDisabled, true);
+    showAndEnable(c_.ButtonNext, false);
+}
+
+void FormQn::Enable_ButtonQuit() {
+    showAndEnable(c_.ButtonQuit, true);
+    showAndEnable(c_.ButtonQuitDisabled, false);
+}
+
+void FormQn::Disable_ButtonQuit() {
+    showAndEnable(c_.ButtonQuitDisabled, true);
+    showAndEnable(c_.ButtonQuit, false);
+}
+
+void FormQn::ShowOptionButton() {
+    for (QRadioButton* option : c_.Option) {
+        option->show();
+    }
+}
+
+void FormQn::HideOptionButton() {
+    for (QRadioButton* option : c_.Option) {
+        option->hide();
+    }
+}
+
+void FormQn::enableDiffoptionbutton() {
+    for (QRadioButton* option : {c_.OptionSimple, c_.OptionAverage, c_.OptionComplex}) {
+        option->setEnabled(true);
+    }
+}
+
+void FormQn::disableDiffoptionbutton() {
+    for (QRadioButton* option : {c_.OptionSimple, c_.OptionAverage, c_.OptionComplex}) {
+        option->setEnabled(false);
+    }
+}
+
+void FormQn::clearOptionButton() {
+    // An exclusive group keeps one button selected; none may be selected before an answer.
+    c_.answerOptions->setExclusive(false);
+    for (QRadioButton* option : c_.Option) {
+        option->setChecked(false);
+    }
+    c_.answerOptions->setExclusive(true);
+}
+
+void FormQn::display(const DisplayedQuestion& question) {
+    const QString text = shownText(question.text);
+    if (question.picture) {
+        const QSize visible(c_.FrameImageQN->width() - 2, c_.FrameImageQN->height() - c_.ImageQn->y() - 2);
+        const QPixmap picture = ImageFiles::loadOrPlaceholder(QStringLiteral("Images\\") + text, visible);
+        c_.ImageQn->setPixmap(picture);
+        c_.ImageQn->resize(picture.size() + QSize(2, 2)); // the picture and its one-pixel border
+        c_.FrameImageQN->show();
+    }
+    c_.LabelQn->setText(text);
+    for (std::size_t i = 0; i < c_.Option.size(); ++i) {
+        c_.Option[i]->setText(caption(question.options[i]));
+    }
+    if (!question.picture) {
+        c_.FrameImageQN->hide();
+    }
+}
+
+void FormQn::DisplayImage(std::int16_t position, const std::string& imageName) {
+    if (position < 0 || static_cast<std::size_t>(position) >= c_.ImageQn1.size()) {
+        return;
+    }
+    QLabel* mark = c_.ImageQn1[static_cast<std::size_t>(position)];
+    mark->show();
+    mark->setPixmap(ImageFiles::loadOrPlaceholder(QStringLiteral("Images\\") + QString::fromStdString(imageName),
+                                                  mark->size()));
+}
+
+void FormQn::removeProgressMarkPicture(std::int16_t position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= c_.ImageQn1.size()) {
+        return;
+    }
+    QLabel* mark = c_.ImageQn1[static_cast<std::size_t>(position)];
+    mark->clear();
+    mark->repaint();
+}
+
+void FormQn::hideProgressMarks01() {
+    c_.ImageQn1[0]->hide();
+    c_.ImageQn1[1]->hide();
+}
+
+bool FormQn::isAnswerOptionSelected() const { return c_.answerOptions->checkedButton() != nullptr; }
+
+void FormQn::setButtonNextEnabled(bool enabled) { c_.ButtonNext->setEnabled(enabled); }
+void FormQn::setFrameEndVisible(bool visible) { c_.FrameEnd->setVisible(visible); }
+void FormQn::setFrameImageQNVisible(bool visible) { c_.FrameImageQN->setVisible(visible); }
+void FormQn::setLabelQnVisible(bool visible) { c_.LabelQn->setVisible(visible); }
+void FormQn::enableFrameOptions() { c_.FrameOptions->setEnabled(true); }
+void FormQn::enablePictureStart() { c_.pictureStart->setEnabled(true); }
+
+Level FormQn::selectedLevel() const {
+    if (c_.OptionComplex->isChecked()) {
+        return Level::Complex;
+    }
+    if (c_.OptionAverage->isChecked()) {
+        return Level::Medium;
+    }
+    return Level::Simple;
+}
+
+std::string FormQn::selectedNodeKey() const {
+    const QTreeWidgetItem* node = c_.TreeViewModules->currentItem();
+    return node != nullptr ? node->data(0, Qt::UserRole).toString().toStdString() : std::string();
+}
+
+void FormQn::setTreeViewModulesEnabled(bool enabled) { c_.TreeViewModules->setEnabled(enabled); }
+void FormQn::setHintsText(const std::string& text) { c_.TextHints->setPlainText(shownText(text)); }
+void FormQn::setScoreText(const std::string& text) { c_.LabelScore->setText(QString::fromStdString(text)); }
+void FormQn::setTimeText(const std::string& text) { c_.LabelTime->setText(QString::fromStdString(text)); }
+void FormQn::startTick() { c_.Timer1->start(); }
+void FormQn::stopTick() { c_.Timer1->stop(); }
+
+MessageResult FormQn::messageBox(const std::string& text, MessageButtons buttons) {
+    const QString shown = shownText(text);
+    return messageHook_ ? messageHook_(shown, buttons) : showMessageBox(shown, buttons);
+}
+
+MessageResult FormQn::showMessageBox(const QString& text, MessageButtons buttons) {
+    QMessageBox::StandardButtons standard = QMessageBox::Ok;
+    if (buttons == MessageButtons::YesNo) {
+        standard = QMessageBox::Yes | QMessageBox::No;
+    } else if (buttons == MessageButtons::OkCancel) {
+        standard = QMessageBox::Ok | QMessageBox::Cancel;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text, standard, this);
+    box.setTextFormat(Qt::PlainText);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MessageResult::Yes;
+    case QMessageBox::No:
+        return MessageResult::No;
+    case QMessageBox::Cancel:
+        return MessageResult::Cancel;
+    default:
+        break;
+    }
+    // Closing a question box without a button is a refusal.
+    if (buttons == MessageButtons::YesNo) {
+        return MessageResult::No;
+    }
+    return buttons == MessageButtons::OkCancel ? MessageResult::Cancel : MessageResult::Ok;
+}
