@@ -1,21 +1,24 @@
 #include "FormQnControls.h"
 
 #include "ClickableLabel.h"
-#include "ImageFiles.h"
+#include "CompiledPicture.h"
+#include "ControlKit.h"
+#include "StackingOrder.h"
 #include "Twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <vector>
-
 namespace {
+
+using namespace ControlKit;
 
 const QColor windowBack(0xF5, 0xF4, 0xEB);
 const QColor startFrameBack(0xF4, 0xF5, 0xEB);
@@ -29,113 +32,21 @@ const QColor questionBack(0xFF, 0xFF, 0xFF);
 
 constexpr int countdownTickMs = 1000;
 
-QFont font(const char* family, double points, bool bold = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-void setBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// Picture boxes keep the desktop's window colour behind their picture.
-void setSystemBackground(QWidget* widget) { widget->setAutoFillBackground(true); }
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
-template <typename Widget>
-Widget* place(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QLabel* textLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text,
-                  const QFont& labelFont, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* label = place<QLabel>(parent, name, geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromUtf8(text));
-    label->setFont(labelFont);
-    label->setWordWrap(true);
-    label->setAlignment(alignment | Qt::AlignTop);
-    return label;
-}
-
-QPixmap compiledPicture(const char* name, QSize size) {
-    const QPixmap pixmap(QStringLiteral(":/pictures/") + QString::fromLatin1(name));
-    return pixmap.isNull() ? ImageFiles::placeholder(size) : pixmap;
-}
-
-void showPicture(QLabel* label, const QPixmap& pixmap) {
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setPixmap(pixmap);
-}
-
-// A hidden picture box with a sunken border, showing a compiled picture from its top left corner.
-QLabel* pictureBox(QWidget* parent, const char* name, const QRect& geometry, const char* picture, QSize size) {
-    auto* box = place<QLabel>(parent, name, geometry);
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setLineWidth(2);
-    setSystemBackground(box);
-    showPicture(box, compiledPicture(picture, size));
-    box->hide();
-    return box;
-}
-
-QFrame* frame(QWidget* parent, const char* name, const QRect& geometry, const QColor& back, bool border) {
-    auto* f = place<QFrame>(parent, name, geometry);
-    f->setFrameStyle(border ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
-    setBackground(f, back);
-    return f;
-}
-
-// Where controls overlap, the one listed first lies on top; frames, picture boxes, options, check
-// boxes, the text box and the tree always lie above the labels and images of their container.
-class Stacking {
-public:
-    void window(QWidget* w) { windows_.push_back(w); }
-    void light(QWidget* w) { lights_.push_back(w); }
-    void apply() const {
-        for (auto it = lights_.rbegin(); it != lights_.rend(); ++it) {
-            (*it)->raise();
-        }
-        for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-            (*it)->raise();
-        }
-    }
-
-private:
-    std::vector<QWidget*> windows_;
-    std::vector<QWidget*> lights_;
-};
-
-void buildStartFrame(FormQnControls& c, QWidget* window, Stacking& stack) {
+void buildStartFrame(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.FrameStart = frame(window, "FrameStart", Twips::rect(3585, 2040, 8270, 6160), startFrameBack, true);
     stack.window(c.FrameStart);
-    Stacking inside;
+    StackingOrder inside;
     QWidget* f = c.FrameStart;
 
     c.pictureStart = place<ClickableLabel>(f, "pictureStart", Twips::rect(3840, 3690, 1585, 375));
-    setSystemBackground(c.pictureStart);
-    showPicture(c.pictureStart, compiledPicture("start.bmp", QSize(104, 23)));
+    c.pictureStart->setAutoFillBackground(true);
+    showPicture(c.pictureStart, compiledPicture(QStringLiteral(":/pictures/start.bmp"), QSize(104, 23)));
     c.pictureStart->hide();
     inside.window(c.pictureStart);
 
-    c.picProdList = pictureBox(f, "picProdList", Twips::rect(30, 840, 8190, 4410), "prodlist.bmp", QSize(548, 292));
+    c.picProdList = pictureBox(f, "picProdList", Twips::rect(30, 840, 8190, 4410), QStringLiteral(":/pictures/prodlist.bmp"), QSize(548, 292));
     c.PictureHowToOrder =
-        pictureBox(f, "PictureHowToOrder", Twips::rect(720, 360, 6975, 5535), "howtoorder.bmp", QSize(466, 364));
+        pictureBox(f, "PictureHowToOrder", Twips::rect(720, 360, 6975, 5535), QStringLiteral(":/pictures/howtoorder.bmp"), QSize(466, 364));
     inside.window(c.picProdList);
     inside.window(c.PictureHowToOrder);
 
@@ -176,14 +87,14 @@ void buildStartFrame(FormQnControls& c, QWidget* window, Stacking& stack) {
     inside.apply();
 }
 
-void buildPictureAndEndFrames(FormQnControls& c, QWidget* window, Stacking& stack) {
+void buildPictureAndEndFrames(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.FrameImageQN = frame(window, "FrameImageQN", Twips::rect(3600, 2040, 8270, 4815), windowBack, false);
     c.FrameImageQN->hide();
     stack.window(c.FrameImageQN);
     c.ImageQn = place<QLabel>(c.FrameImageQN, "ImageQn", Twips::rect(0, 120, 9105, 5805));
     c.ImageQn->setFrameStyle(QFrame::Box | QFrame::Plain);
     c.ImageQn->setLineWidth(1);
-    showPicture(c.ImageQn, compiledPicture("sample_question.jpg", QSize(605, 385)));
+    showPicture(c.ImageQn, compiledPicture(QStringLiteral(":/pictures/sample_question.jpg"), QSize(605, 385)));
 
     c.FrameEnd = frame(window, "FrameEnd", Twips::rect(3585, 2040, 8270, 6160), endFrameBack, true);
     setTextColour(c.FrameEnd, linkText);
@@ -202,7 +113,7 @@ void buildPictureAndEndFrames(FormQnControls& c, QWidget* window, Stacking& stac
     c.LabelHere->raise();
 }
 
-void buildOptions(FormQnControls& c, QWidget* window, Stacking& stack) {
+void buildOptions(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.FrameOptions = frame(window, "FrameOptions", Twips::rect(3620, 7140, 8220, 495), stripBack, false);
     c.FrameOptions->setEnabled(false);
     stack.window(c.FrameOptions);
@@ -241,7 +152,7 @@ void buildOptions(FormQnControls& c, QWidget* window, Stacking& stack) {
     c.OptionAverage->setChecked(true);
 }
 
-void buildQuestionFrame(FormQnControls& c, QWidget* window, Stacking& stack) {
+void buildQuestionFrame(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.FrameQn = frame(window, "FrameQn", Twips::rect(3600, 2040, 8250, 4935), windowBack, true);
     stack.window(c.FrameQn);
     const QFont question = font("Verdana", 15.75);
@@ -252,7 +163,7 @@ void buildQuestionFrame(FormQnControls& c, QWidget* window, Stacking& stack) {
     c.LabelQn1->raise();
 }
 
-void buildTree(FormQnControls& c, QWidget* window, Stacking& stack) {
+void buildTree(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.TreeViewModules = place<QTreeWidget>(window, "TreeViewModules", Twips::rect(120, 1040, 3240, 2715));
     c.TreeViewModules->setFont(font("Arial", 9.75));
     c.TreeViewModules->setHeaderHidden(true);
@@ -260,23 +171,27 @@ void buildTree(FormQnControls& c, QWidget* window, Stacking& stack) {
     c.TreeViewModules->setIconSize(QSize(16, 16));
     c.TreeViewModules->setSelectionMode(QAbstractItemView::SingleSelection);
     c.TreeViewModules->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Long captions scroll sideways rather than being cut short.
+    c.TreeViewModules->setTextElideMode(Qt::ElideNone);
+    c.TreeViewModules->header()->setStretchLastSection(false);
+    c.TreeViewModules->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     stack.window(c.TreeViewModules);
 }
 
-ClickableLabel* hotSpot(QWidget* window, const char* name, const QRect& geometry, Stacking& stack) {
+ClickableLabel* hotSpot(QWidget* window, const char* name, const QRect& geometry, StackingOrder& stack) {
     auto* spot = place<ClickableLabel>(window, name, geometry);
     stack.light(spot);
     return spot;
 }
 
 ClickableLabel* buttonImage(QWidget* window, const char* name, const QRect& geometry, const char* picture,
-                            Stacking& stack) {
+                            StackingOrder& stack) {
     auto* image = hotSpot(window, name, geometry, stack);
-    showPicture(image, compiledPicture(picture, geometry.size()));
+    showPicture(image, compiledPicture(QStringLiteral(":/pictures/") + QString::fromLatin1(picture), geometry.size()));
     return image;
 }
 
-void buildLabelsAndImages(FormQnControls& c, QWidget* window, Stacking& stack) {
+void buildLabelsAndImages(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.LabelMainClose = hotSpot(window, "LabelMainClose", Twips::rect(11760, 240, 255, 135), stack);
     c.LabelMainMinimize = hotSpot(window, "LabelMainMinimize", Twips::rect(11520, 240, 255, 255), stack);
     c.Label3 = hotSpot(window, "Label3", Twips::rect(8040, 8520, 1575, 255), stack);
@@ -324,7 +239,7 @@ void buildLabelsAndImages(FormQnControls& c, QWidget* window, Stacking& stack) {
 
 FormQnControls buildFormQnControls(QWidget* window) {
     FormQnControls c;
-    Stacking stack;
+    StackingOrder stack;
 
     c.CheckTimeConstraint = place<QCheckBox>(window, "CheckTimeConstraint", Twips::rect(120, 6240, 3255, 375));
     c.CheckTimeConstraint->setText(QStringLiteral("Time constraint"));

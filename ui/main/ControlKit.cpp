@@ -1,0 +1,65 @@
+#include "ControlKit.h"
+
+#include "CompiledPicture.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace ControlKit {
+
+QFont font(const char* family, double points, bool bold) {
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* textLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text, const QFont& labelFont,
+                  Qt::Alignment alignment) {
+    auto* label = place<QLabel>(parent, name, geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QString::fromUtf8(text));
+    label->setFont(labelFont);
+    label->setWordWrap(true);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
+
+void showPicture(QLabel* label, const QPixmap& pixmap) {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setPixmap(pixmap);
+}
+
+QLabel* pictureBox(QWidget* parent, const char* name, const QRect& geometry, const QString& resource, QSize size) {
+    auto* box = place<QLabel>(parent, name, geometry);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(2);
+    box->setAutoFillBackground(true); // the desktop's window colour around the picture
+    showPicture(box, compiledPicture(resource, size));
+    box->hide();
+    return box;
+}
+
+QFrame* frame(QWidget* parent, const char* name, const QRect& geometry, const QColor& back, bool border) {
+    auto* f = place<QFrame>(parent, name, geometry);
+    f->setFrameStyle(border ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
+    setBackground(f, back);
+    return f;
+}
+
+} // namespace ControlKit
