@@ -25,8 +25,9 @@ struct ChartQuestion {
 
 std::string questionText(const ChartQuestion& chart);
 
-// The answer the chart's numbers give; nothing when it is not a whole number.
-std::optional<int> chartValue(const ChartQuestion& chart);
+// The answer the chart's numbers give, written as the options write numbers ("24", "-20",
+// "12.5"); nothing when it takes more than two decimals.
+std::optional<std::string> chartAnswer(const ChartQuestion& chart);
 
 std::array<std::string, 4> captionsOf(const ChartQuestion& chart);
 int answerIndex(const ChartQuestion& chart);
