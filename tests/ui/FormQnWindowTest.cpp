@@ -48,6 +48,7 @@ private slots:
     void stackingFollowsTheLayoutOrder();
     void startUpShowsTheWelcomePage();
     void treeHoldsTheCatalogueUnexpanded();
+    void disabledHotSpotKeepsItsClickFromWhatLiesBeneath();
     void controlsUnderTheStartFrameTakeNoClick_data();
     void controlsUnderTheStartFrameTakeNoClick();
     void exitQuestionAnsweredNo_data();
@@ -305,6 +306,28 @@ void FormQnWindowTest::treeHoldsTheCatalogueUnexpanded() {
         under << root->child(i)->text(0);
     }
     QCOMPARE(under, (QStringList{"Maths", "Data Interpretation", "Reasoning", "Verbal", "Test", "How to Order"}));
+}
+
+void FormQnWindowTest::disabledHotSpotKeepsItsClickFromWhatLiesBeneath() {
+    QWidget window;
+    window.resize(200, 100);
+    auto* beneath = new ClickableLabel(&window);
+    beneath->setGeometry(10, 10, 100, 40);
+    auto* above = new ClickableLabel(&window);
+    above->setGeometry(30, 20, 100, 40);
+    QSignalSpy beneathClicks(beneath, &ClickableLabel::clicked);
+    QSignalSpy aboveClicks(above, &ClickableLabel::clicked);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint shared(60, 35);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, shared);
+    QCOMPARE(aboveClicks.count(), 1);
+    above->setEnabled(false);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, shared);
+    QCOMPARE(aboveClicks.count(), 1);
+    QCOMPARE(beneathClicks.count(), 0);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(15, 15));
+    QCOMPARE(beneathClicks.count(), 1);
 }
 
 void FormQnWindowTest::controlsUnderTheStartFrameTakeNoClick_data() {
