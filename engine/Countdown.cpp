@@ -25,6 +25,8 @@ void QuizGame::Timer1_Timer() {
 
 void QuizGame::timeUp() {
     view_.stopTick();
+    // A run that ran out of time was played: its score counts as the box shows it.
+    recordRun();
     view_.messageBox("Time Up\rScore: " + std::to_string(score) + ".", MessageButtons::Ok);
     score = 0;
     showScore();

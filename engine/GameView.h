@@ -63,6 +63,10 @@ public:
     virtual void startTick() = 0;
     virtual void stopTick() = 0;
 
+    // The window's check boxes: a box naming the right option after a wrong answer; the minute of a run.
+    virtual bool showAnswerAfterMistake() const { return false; }
+    virtual bool timeConstraint() const { return true; }
+
     // A modal box with the caption of the program; returns the button pressed.
     virtual MessageResult messageBox(const std::string& text, MessageButtons buttons) = 0;
 };

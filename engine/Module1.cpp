@@ -1,5 +1,7 @@
 #include "Module1.h"
 
+#include "Module1Levels.h"
+
 namespace Module1 {
 
 QuestionBank& questionBank() {
@@ -10,6 +12,12 @@ QuestionBank& questionBank() {
 void fillQuestionBank() { fillQuestionBank(questionBank()); }
 
 void fillQuestionBank(QuestionBank& b) {
+    fillSimpleQuestions(b);
+    fillMediumQuestions(b);
+    fillComplexQuestions(b);
+}
+
+void fillMediumQuestions(QuestionBank& b) {
     constexpr int medium = 1;
     b.setRow(0, medium, 0, "105.33 - 818.07", "-712.74", "-712.37", "-213.3", "-13", "a");
     b.setRow(0, medium, 1, "961.77 - 884.45", "74.3", "77.32", "44", "225.16", "b");

@@ -1,6 +1,7 @@
 #include "QuizGame.h"
 
 #include "ModuleCatalogue.h"
+#include "ModuleHints.h"
 
 #include <cassert>
 #include <cmath>
@@ -83,6 +84,7 @@ void QuizGame::getModule() {
     if (const auto number = moduleNumber(key)) {
         moduleIndex = *number;
     }
+    view_.setHintsText(std::string(hintFor(key)));
 }
 
 void QuizGame::display() {
@@ -97,10 +99,18 @@ void QuizGame::display() {
         question.options[i] = row[FieldOption1 + i];
     }
     view_.display(question);
-    view_.startTick();
+    startTickIfTimed();
+}
+
+void QuizGame::startTickIfTimed() {
+    if (timedRun_) {
+        view_.startTick();
+    }
 }
 
 void QuizGame::startRun() {
+    // Read once: ticking or unticking the box during a run changes nothing in that run.
+    timedRun_ = view_.timeConstraint();
     view_.Enable_ButtonNext();
     view_.Enable_ButtonQuit();
     view_.Hide_startFrame();
@@ -108,6 +118,9 @@ void QuizGame::startRun() {
     display();
     view_.ShowOptionButton();
     InitTimer();
+    if (!timedRun_) {
+        view_.setTimeText(noTimeLimitText);
+    }
     skippedCount = 0;
     rightCount = 0;
     wrongCount = 0;
@@ -127,7 +140,7 @@ void QuizGame::submitAnswer() {
     view_.stopTick();
     if (!view_.isAnswerOptionSelected()) {
         view_.messageBox("Please select an option.", MessageButtons::Ok);
-        view_.startTick();
+        startTickIfTimed();
         return;
     }
     nextQuestion();
@@ -136,7 +149,7 @@ void QuizGame::submitAnswer() {
 void QuizGame::skipQuestion() {
     view_.stopTick();
     if (view_.messageBox("Do you want to skip the question?", MessageButtons::YesNo) == MessageResult::No) {
-        view_.startTick();
+        startTickIfTimed();
         return;
     }
     ++skippedCount;
@@ -147,7 +160,7 @@ void QuizGame::skipQuestion() {
 void QuizGame::quitRun() {
     view_.stopTick();
     if (view_.messageBox("Do you really want to quit?", MessageButtons::OkCancel) != MessageResult::Ok) {
-        view_.startTick();
+        startTickIfTimed();
         return;
     }
     InitTimer();
@@ -183,17 +196,33 @@ void QuizGame::newGame() {
     view_.enableDiffoptionbutton();
 }
 
-const std::string& QuizGame::answerField() const {
+const QuestionRow& QuizGame::rowOnScreen() const {
     const auto* module = std::get_if<std::int16_t>(&moduleIndex);
     assert(module && "an answer is recorded only while a quiz module is selected");
-    return bank_.cell(*module, levelIndex, questionSlot, FieldAnswer);
+    return bank_.row(*module, levelIndex, questionSlot);
+}
+
+void QuizGame::showRightAnswer() {
+    const QuestionRow& row = rowOnScreen();
+    const std::string& letter = row[FieldAnswer];
+    if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'd') {
+        return; // a question without a key has no right option to name
+    }
+    const std::string& caption = row[static_cast<std::size_t>(FieldOption1 + (letter[0] - 'a'))];
+    view_.messageBox("The right answer is option " + letter + ": " + caption, MessageButtons::Ok);
+}
+
+void QuizGame::recordRun() {
+    if (const auto* module = std::get_if<std::int16_t>(&moduleIndex)) {
+        highScores_.record({*module, levelIndex, score, rightCount, wrongCount, skippedCount, 1});
+    }
 }
 
 void QuizGame::nextQuestion() {
     if (!questionAttempted) {
         view_.DisplayImage(questionPosition, "notattempted.JPG");
         questionAttempted = true;
-    } else if (answerField() == chosenAnswer) {
+    } else if (rowOnScreen()[FieldAnswer] == chosenAnswer) {
         score = static_cast<std::int16_t>(score + rightPoints);
         ++rightCount;
         view_.DisplayImage(questionPosition, "right.jpg");
@@ -201,6 +230,9 @@ void QuizGame::nextQuestion() {
         score = static_cast<std::int16_t>(score + wrongPoints);
         ++wrongCount;
         view_.DisplayImage(questionPosition, "wrong.jpg");
+        if (view_.showAnswerAfterMistake()) {
+            showRightAnswer();
+        }
     }
     showScore();
     view_.setTreeViewModulesEnabled(false);
@@ -208,6 +240,7 @@ void QuizGame::nextQuestion() {
     ++questionPosition;
     if (questionPosition > questionsPerRun - 1) {
         view_.setButtonNextEnabled(false);
+        recordRun();
         view_.messageBox(resultsText(score, rightCount, wrongCount, skippedCount), MessageButtons::Ok);
         view_.setFrameImageQNVisible(false);
         view_.stopTick();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameView.h"
+#include "HighScores.h"
 #include "QuestionBank.h"
 #include "RandomSource.h"
 
@@ -17,6 +18,7 @@ using ModuleIndex = std::variant<std::string, std::int16_t>;
 class QuizGame {
 public:
     static constexpr std::int16_t questionsPerRun = 2;
+    static constexpr const char* noTimeLimitText = "No limit";
 
     QuizGame(GameView& view, const QuestionBank& bank, RandomSource& random);
     QuizGame(const QuizGame&) = delete;
@@ -58,15 +60,25 @@ public:
     void InitTimer();
     void Timer1_Timer();
 
+    // The best runs of this session.
+    const HighScores& highScores() const { return highScores_; }
+    // False while a run started with the time constraint unticked goes on.
+    bool timedRun() const { return timedRun_; }
+
     static std::string resultsText(std::int16_t score, std::int16_t right, std::int16_t wrong, std::int16_t skipped);
     static std::string timeText(std::int16_t minutes, std::int16_t seconds);
 
 private:
     void timeUp();
     void showScore();
-    const std::string& answerField() const;
+    void startTickIfTimed();
+    void showRightAnswer();
+    void recordRun();
+    const QuestionRow& rowOnScreen() const;
 
     GameView& view_;
     const QuestionBank& bank_;
     RandomSource& random_;
+    HighScores highScores_;
+    bool timedRun_ = true;
 };

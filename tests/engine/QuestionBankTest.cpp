@@ -55,25 +55,67 @@ TEST_F(FilledBank, keepsTheListedTextsToTheLetter) {
     }
 }
 
-TEST_F(FilledBank, everyQuizModuleHasTwoMediumQuestionsAndNothingElseIsSet) {
+TEST_F(FilledBank, everyQuizModuleHasTwoQuestionsAtEachLevelAndNothingElseIsSet) {
     for (int module = 0; module < QuestionBank::moduleCount; ++module) {
         const bool quiz = isQuizModule("m" + std::to_string(module));
-        for (int slot = 0; slot < QuestionBank::slotCount; ++slot) {
-            SCOPED_TRACE("module " + std::to_string(module) + " slot " + std::to_string(slot));
-            const auto& row = bank.row(module, 1, slot);
-            const bool expected = quiz && slot < 2;
-            for (int field = FieldQuestion; field <= FieldAnswer; ++field) {
-                EXPECT_EQ(row[static_cast<std::size_t>(field)].empty(), !expected) << "field " << field;
-            }
-            EXPECT_EQ(row[FieldUnused], "");
-            if (expected) {
-                const std::set<std::string> letters{"a", "b", "c", "d"};
-                EXPECT_TRUE(letters.count(row[FieldAnswer]));
+        for (int level = 0; level < QuestionBank::levelCount; ++level) {
+            for (int slot = 0; slot < QuestionBank::slotCount; ++slot) {
+                SCOPED_TRACE("module " + std::to_string(module) + " level " + std::to_string(level) + " slot " +
+                             std::to_string(slot));
+                const auto& row = bank.row(module, level, slot);
+                const bool expected = quiz && level < 3 && slot < 2;
+                for (int field = FieldQuestion; field <= FieldAnswer; ++field) {
+                    EXPECT_EQ(row[static_cast<std::size_t>(field)].empty(), !expected) << "field " << field;
+                }
+                EXPECT_EQ(row[FieldUnused], "");
+                if (expected) {
+                    const std::set<std::string> letters{"a", "b", "c", "d"};
+                    EXPECT_TRUE(letters.count(row[FieldAnswer]));
+                }
             }
         }
     }
     EXPECT_EQ(bank.cell(10, 1, 0, FieldQuestion), ""); // the poster module asks nothing
-    EXPECT_EQ(bank.cell(0, 3, 0, FieldQuestion), "");  // level 3 is never used
+}
+
+// Picture modules name a picture at every level; the other modules ask text.
+TEST_F(FilledBank, pictureModulesNamePicturesAtEveryLevel) {
+    for (int module = 0; module < 26; ++module) {
+        const std::string key = "m" + std::to_string(module);
+        if (!isQuizModule(key)) {
+            continue;
+        }
+        for (int level = 0; level < 3; ++level) {
+            for (int slot = 0; slot < 2; ++slot) {
+                const std::string& question = bank.cell(module, level, slot, FieldQuestion);
+                const auto dot = question.rfind('.');
+                const std::string ending = dot == std::string::npos ? "" : question.substr(dot);
+                const bool named = ending == ".jpg" || ending == ".JPG" || ending == ".gif";
+                EXPECT_EQ(named, isPictureModule(key)) << question;
+            }
+        }
+    }
+}
+
+// Two options that read alike would make a question unanswerable; only the listed Medium row has them.
+TEST_F(FilledBank, newQuestionsHaveDistinctCaptionsAndNoRowRepeatsAnother) {
+    std::set<QuestionRow> rows;
+    for (int module = 0; module < 26; ++module) {
+        for (int level = 0; level < 3; ++level) {
+            for (int slot = 0; slot < 2; ++slot) {
+                const auto& row = bank.row(module, level, slot);
+                if (row[FieldQuestion].empty()) {
+                    continue;
+                }
+                EXPECT_TRUE(rows.insert(row).second) << "repeated: " << row[FieldQuestion];
+                if (level == 1) {
+                    continue;
+                }
+                const std::set<std::string> captions(row.begin() + FieldOption1, row.begin() + FieldAnswer);
+                EXPECT_EQ(captions.size(), 4u) << row[FieldQuestion];
+            }
+        }
+    }
 }
 
 TEST_F(FilledBank, picturesAreNamedAsStoredLetterCaseIncluded) {

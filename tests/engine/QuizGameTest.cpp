@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "ModuleHints.h"
 
 #include <gmock/gmock.h>
 
@@ -115,7 +116,7 @@ TEST_F(GameFixture, startRunShowsTheFirstQuestionInOrder) {
     game.startRun();
     EXPECT_THAT(view.log,
                 ElementsAre("Enable_ButtonNext", "Enable_ButtonQuit", "Hide_startFrame",
-                            "display first 1 | 1 | 2 | 3 | 4", "startTick", "ShowOptionButton", "LabelTime 01 : 00",
+                            "TextHints " + std::string(hintFor("m0")), "display first 1 | 1 | 2 | 3 | 4", "startTick", "ShowOptionButton", "LabelTime 01 : 00",
                             "enable FrameOptions", "show LabelQn", "tree off", "disableDiffoptionbutton"));
     EXPECT_EQ(game.moduleIndex, ModuleIndex{std::int16_t{0}});
     EXPECT_EQ(game.levelIndex, 1);
@@ -129,7 +130,7 @@ TEST_F(GameFixture, orderOneZeroAsksSlotOneFirst) {
     game.startRun();
     EXPECT_EQ(game.questionOrder[0], 1);
     EXPECT_EQ(game.questionOrder[1], 0);
-    EXPECT_EQ(view.log[3], "display second 1 | 5 | 6 | 7 | 8");
+    EXPECT_EQ(view.log[4], "display second 1 | 5 | 6 | 7 | 8");
     answer("b");
     EXPECT_EQ(view.log.back(), "clearOptionButton");
     EXPECT_EQ(view.log[view.log.size() - 3], "display first 1 | 1 | 2 | 3 | 4");
@@ -140,7 +141,7 @@ TEST_F(GameFixture, pictureModuleShowsItsPictureByName) {
     selectModule("m11", Level::Medium);
     view.clearLog();
     game.startRun();
-    EXPECT_EQ(view.log[3], "display picture DIQn1.jpg | 33 | 32 | 30 | 24");
+    EXPECT_EQ(view.log[4], "display picture DIQn1.jpg | 33 | 32 | 30 | 24");
     answer("d");
     EXPECT_EQ(game.score, 10);
 }

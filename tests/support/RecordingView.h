@@ -13,6 +13,8 @@ public:
     std::string selectedKey = "m0";
     Level level = Level::Medium;
     bool optionSelected = false;
+    bool showAnswer = false;
+    bool timed = true;
 
     // Answers for the next message boxes; an unscripted box is answered OK.
     std::deque<MessageResult> answers;
@@ -63,6 +65,9 @@ public:
     void setTimeText(const std::string& text) override;
     void startTick() override;
     void stopTick() override;
+
+    bool showAnswerAfterMistake() const override { return showAnswer; }
+    bool timeConstraint() const override { return timed; }
 
     MessageResult messageBox(const std::string& text, MessageButtons buttons) override;
 

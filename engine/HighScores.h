@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The best run of each module and level played since the program started; nothing is written to disk.
+struct HighScore {
+    std::int16_t module = 0;
+    std::int16_t level = 0;
+    std::int16_t score = 0;
+    std::int16_t right = 0;
+    std::int16_t wrong = 0;
+    std::int16_t skipped = 0;
+    int runs = 0; // runs played at this module and level
+};
+
+class HighScores {
+public:
+    // Keeps the run if it beats the best score so far; an equal score keeps the earlier run.
+    void record(const HighScore& run);
+    // By module, then level.
+    const std::vector<HighScore>& entries() const { return entries_; }
+
+private:
+    std::vector<HighScore> entries_;
+};

@@ -1,0 +1,139 @@
+// The window's check boxes, the session's best runs and the hints, as the game uses them.
+#include "GameFixture.h"
+#include "ModuleCatalogue.h"
+#include "ModuleHints.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+TEST_F(GameFixture, wrongAnswerNamesTheRightOptionWhenAsked) {
+    view.showAnswer = true;
+    selectModule("m0", Level::Medium);
+    game.startRun();
+    answer("c"); // slot 0's key is "a", caption "1"
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0], "The right answer is option a: 1");
+    answer("b"); // right: no box before the results
+    ASSERT_EQ(view.messages.size(), 2u);
+    EXPECT_THAT(view.messages[1], HasSubstr("Your Score is 3"));
+    for (const auto& line : view.log) {
+        EXPECT_EQ(line.find("while ticking"), std::string::npos) << line;
+    }
+}
+
+TEST_F(GameFixture, lastWrongAnswerIsNamedBeforeTheResults) {
+    view.showAnswer = true;
+    selectModule("m11", Level::Medium);
+    game.startRun();
+    answer("d");
+    answer("a");
+    ASSERT_EQ(view.messages.size(), 2u);
+    EXPECT_EQ(view.messages[0], "The right answer is option c: -20");
+    EXPECT_THAT(view.messages[1], HasSubstr("No. of wrong answers : 1"));
+}
+
+TEST_F(GameFixture, noAnswerIsNamedWhenUntickedOrSkipped) {
+    view.showAnswer = false;
+    selectModule("m0", Level::Medium);
+    game.startRun();
+    answer("d");
+    view.showAnswer = true;
+    skip(MessageResult::Yes);
+    EXPECT_EQ(view.messages.size(), 2u); // the skip question and the results
+}
+
+TEST_F(GameFixture, untimedRunNeverTicksAndSaysSo) {
+    view.timed = false;
+    selectModule("m0", Level::Medium);
+    game.startRun();
+    EXPECT_EQ(view.timeText, "No limit");
+    game.submitAnswer(); // "Please select an option." and back
+    skip(MessageResult::No);
+    answer("a");
+    EXPECT_THAT(view.log, Not(Contains("startTick")));
+    EXPECT_FALSE(game.timedRun());
+
+    view.timed = true; // ticked during the run: this run stays untimed
+    answer("b");
+    EXPECT_THAT(view.log, Not(Contains("startTick")));
+
+    game.newGame();
+    game.startRun(); // the next run has its minute
+    EXPECT_EQ(view.timeText, "01 : 00");
+    EXPECT_TRUE(view.tickRunning);
+}
+
+TEST_F(GameFixture, untickingDuringATimedRunKeepsItsMinute) {
+    selectModule("m0", Level::Medium);
+    game.startRun();
+    view.timed = false;
+    answer("a");
+    EXPECT_TRUE(view.tickRunning);
+    EXPECT_TRUE(game.timedRun());
+}
+
+TEST_F(GameFixture, highScoresKeepTheBestRunOfEachModuleAndLevel) {
+    const auto play = [&](const std::string& key, Level level, const char* first, const char* second) {
+        game.newGame();
+        selectModule(key, level);
+        game.startRun();
+        answer(first);
+        answer(second);
+    };
+    play("m0", Level::Medium, "a", "c");  // 3
+    play("m0", Level::Medium, "a", "b");  // 20, the best
+    play("m0", Level::Medium, "c", "c");  // -14
+    play("m0", Level::Complex, "d", "b"); // 10
+    play("m11", Level::Medium, "d", "c"); // 20
+
+    const auto& entries = game.highScores().entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].module, 0);
+    EXPECT_EQ(entries[0].level, 1);
+    EXPECT_EQ(entries[0].score, 20);
+    EXPECT_EQ(entries[0].right, 2);
+    EXPECT_EQ(entries[0].runs, 3);
+    EXPECT_EQ(entries[1].level, 2);
+    EXPECT_EQ(entries[1].score, 10);
+    EXPECT_EQ(entries[1].wrong, 1);
+    EXPECT_EQ(entries[2].module, 11);
+}
+
+TEST_F(GameFixture, timedOutRunsCountAndQuitRunsDoNot) {
+    selectModule("m0", Level::Medium);
+    game.startRun();
+    answer("c");
+    view.answers.push_back(MessageResult::Ok);
+    game.quitRun();
+    EXPECT_TRUE(game.highScores().entries().empty());
+
+    game.newGame();
+    game.startRun();
+    answer("a");
+    for (int tick = 0; tick < 61; ++tick) {
+        game.Timer1_Timer();
+    }
+    ASSERT_EQ(game.highScores().entries().size(), 1u);
+    EXPECT_EQ(game.highScores().entries()[0].score, 10);
+    EXPECT_EQ(game.highScores().entries()[0].right, 1);
+}
+
+TEST(ModuleHints, everyTreeEntryHasAHint) {
+    for (const auto& entry : moduleCatalogue()) {
+        EXPECT_FALSE(hintFor(entry.key).empty()) << entry.key;
+    }
+    EXPECT_EQ(hintFor("root"), "Please Select a module first");
+    EXPECT_TRUE(hintFor("m30").empty());
+}
+
+TEST_F(GameFixture, selectingAModuleShowsItsHint) {
+    view.selectedKey = "m14";
+    view.clearLog();
+    game.getModule();
+    EXPECT_THAT(view.log, Contains("TextHints " + std::string(hintFor("m14"))));
+}
