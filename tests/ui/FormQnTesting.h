@@ -28,14 +28,30 @@
 namespace FormQnTesting {
 
 // The colour of each picture in the test Images folder, so a shown picture tells its file.
-inline QColor tickColour() { return QColor(0x10, 0xA0, 0x10); }
-inline QColor questionMarkColour() { return QColor(0xA0, 0xA0, 0x10); }
-inline QColor bigTickColour() { return QColor(0x10, 0x60, 0x10); }
-inline QColor rightColour() { return QColor(0x00, 0xC0, 0x00); }
-inline QColor wrongColour() { return QColor(0xC0, 0x00, 0x00); }
-inline QColor notAttemptedColour() { return QColor(0x80, 0x80, 0x80); }
-inline QColor cursorColour() { return QColor(0x00, 0x00, 0xF0); }
-inline QColor questionPictureColour(int slot) { return slot == 0 ? QColor(0x20, 0x40, 0x80) : QColor(0x80, 0x40, 0x20); }
+inline QColor tickColour() {
+    return QColor(0x10, 0xA0, 0x10);
+}
+inline QColor questionMarkColour() {
+    return QColor(0xA0, 0xA0, 0x10);
+}
+inline QColor bigTickColour() {
+    return QColor(0x10, 0x60, 0x10);
+}
+inline QColor rightColour() {
+    return QColor(0x00, 0xC0, 0x00);
+}
+inline QColor wrongColour() {
+    return QColor(0xC0, 0x00, 0x00);
+}
+inline QColor notAttemptedColour() {
+    return QColor(0x80, 0x80, 0x80);
+}
+inline QColor cursorColour() {
+    return QColor(0x00, 0x00, 0xF0);
+}
+inline QColor questionPictureColour(int slot) {
+    return slot == 0 ? QColor(0x20, 0x40, 0x80) : QColor(0x80, 0x40, 0x20);
+}
 
 // Writes a plain picture of one colour; the readers go by content, so PNG serves every name.
 inline bool writePicture(const QString& folder, const QString& name, QSize size, const QColor& colour) {
@@ -52,8 +68,8 @@ inline QColor shownColour(const QLabel* label) {
 
 // The offscreen platform cannot cut windows and says so each time a shaped window is shown.
 inline void quietMaskWarnings() {
-    static const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
             if (!message.contains(QStringLiteral("does not support setting window masks"))) {
                 previous(type, context, message);
             }
@@ -100,7 +116,8 @@ private:
 // ({0.1, 0.9}: slot 0 first; {0.9, 0.1}: slot 1 first).
 class Harness {
 public:
-    explicit Harness(std::vector<float> fractions = {0.1f, 0.9f}) : random(std::move(fractions)), form(&random) {
+    explicit Harness(std::vector<float> fractions = {0.1f, 0.9f})
+        : random(std::move(fractions)), form(&random) {
         form.setMessageHook([this](const QString& text, MessageButtons buttons) {
             messages.push_back({text, buttons});
             if (answers.empty()) {
@@ -114,8 +131,7 @@ public:
         exposed = QTest::qWaitForWindowExposed(&form);
     }
 
-    template <typename Widget = QWidget>
-    Widget* control(const QString& name) {
+    template <typename Widget = QWidget> Widget* control(const QString& name) {
         auto* widget = form.findChild<Widget*>(name);
         if (widget == nullptr) {
             qWarning("no control %s", qPrintable(name));

@@ -13,9 +13,10 @@ namespace {
 
 enum class Page { Welcome, Module, ProductList, HowToOrder };
 
-const QStringList startFrameControls{"pictureStart",      "picProdList",       "PictureHowToOrder", "LabelSuiteProd",
-                                     "labelThirdPara",    "Label6",            "LabelInstruction1", "LabelInstruction2",
-                                     "LabelInstruction3", "labelFirstPara",    "labelSecondPara"};
+const QStringList startFrameControls{"pictureStart",      "picProdList",       "PictureHowToOrder",
+                                     "LabelSuiteProd",    "labelThirdPara",    "Label6",
+                                     "LabelInstruction1", "LabelInstruction2", "LabelInstruction3",
+                                     "labelFirstPara",    "labelSecondPara"};
 
 QStringList expectedControls(Page page) {
     switch (page) {

@@ -18,8 +18,12 @@ using namespace FormQnTesting;
 namespace {
 
 // A layout in twips as the screen shows it: 15 twips to a pixel, to the nearest pixel.
-int px(int twips) { return (twips + 7) / 15; }
-QRect pixels(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
+int px(int twips) {
+    return (twips + 7) / 15;
+}
+QRect pixels(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
 
 QStringList stackedTopFirst(QWidget* container, const QStringList& names) {
     QStringList order;
@@ -119,7 +123,8 @@ void FormQnWindowTest::controlLayout_data() {
     row("LabelBreadcrum2", "FormQn", pixels(3600, 1080, 8175, 255));
     row("LabelBreadcrum1", "FormQn", pixels(3600, 795, 8175, 375));
     for (int i = 0; i < 5; ++i) {
-        QTest::addRow("ImageQn1(%d)", i) << QStringLiteral("FormQn") << pixels(4560 + 480 * i, 1635, 375, 375);
+        QTest::addRow("ImageQn1(%d)", i)
+            << QStringLiteral("FormQn") << pixels(4560 + 480 * i, 1635, 375, 375);
     }
     row("LabelScore", "FormQn", pixels(8400, 1680, 735, 255));
     row("LabelTime", "FormQn", pixels(10680, 1680, 855, 255));
@@ -147,8 +152,8 @@ void FormQnWindowTest::controlLooks_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("back");  // invalid: transparent or the desktop's
-    QTest::addColumn<QColor>("text");  // invalid: the desktop's
+    QTest::addColumn<QColor>("back"); // invalid: transparent or the desktop's
+    QTest::addColumn<QColor>("text"); // invalid: the desktop's
     const QColor none;
     const QColor gold(0x87, 0x67, 0x00);
     const QColor strip(0xD8, 0xE0, 0xE3);
@@ -201,13 +206,38 @@ void FormQnWindowTest::stackingFollowsTheLayoutOrder_data() {
     QTest::addColumn<QStringList>("topFirst");
     // Frames, picture boxes, options, check boxes, the text box and the tree first, each group in
     // layout order.
-    QTest::addRow("FormQn") << QStringList{
-        "CheckTimeConstraint", "CheckShowAnswer", "FrameStart", "FrameImageQN", "FrameEnd", "FrameOptions",
-        "OptionComplex", "OptionAverage", "OptionSimple", "TextHints", "FrameQn", "TreeViewModules",
-        "LabelMainClose", "LabelMainMinimize", "Label3", "LabelBreadcrum2", "LabelBreadcrum1", "ImageQn1(0)",
-        "ImageQn1(1)", "ImageQn1(2)", "ImageQn1(3)", "ImageQn1(4)", "LabelScore", "LabelTime", "LabelHighScores",
-        "ButtonQuit", "ButtonQuitDisabled", "ButtonSkip", "ButtonSkipDisabled", "ButtonNext", "ButtonNextDisabled",
-        "ButtonExit"};
+    QTest::addRow("FormQn") << QStringList{"CheckTimeConstraint",
+                                           "CheckShowAnswer",
+                                           "FrameStart",
+                                           "FrameImageQN",
+                                           "FrameEnd",
+                                           "FrameOptions",
+                                           "OptionComplex",
+                                           "OptionAverage",
+                                           "OptionSimple",
+                                           "TextHints",
+                                           "FrameQn",
+                                           "TreeViewModules",
+                                           "LabelMainClose",
+                                           "LabelMainMinimize",
+                                           "Label3",
+                                           "LabelBreadcrum2",
+                                           "LabelBreadcrum1",
+                                           "ImageQn1(0)",
+                                           "ImageQn1(1)",
+                                           "ImageQn1(2)",
+                                           "ImageQn1(3)",
+                                           "ImageQn1(4)",
+                                           "LabelScore",
+                                           "LabelTime",
+                                           "LabelHighScores",
+                                           "ButtonQuit",
+                                           "ButtonQuitDisabled",
+                                           "ButtonSkip",
+                                           "ButtonSkipDisabled",
+                                           "ButtonNext",
+                                           "ButtonNextDisabled",
+                                           "ButtonExit"};
     QTest::addRow("FrameStart") << QStringList{"pictureStart",      "picProdList",       "PictureHowToOrder",
                                                "LabelSuiteProd",    "labelThirdPara",    "Label6",
                                                "LabelInstruction1", "LabelInstruction2", "LabelInstruction3",
@@ -233,9 +263,10 @@ void FormQnWindowTest::startUpShowsTheWelcomePage() {
     for (const char* name : {"labelFirstPara", "labelSecondPara", "labelThirdPara"}) {
         QVERIFY2(h.control(name)->isVisible(), name);
     }
-    for (const char* name : {"Label6", "LabelInstruction1", "LabelInstruction2", "LabelInstruction3", "pictureStart",
-                             "picProdList", "LabelSuiteProd", "PictureHowToOrder", "FrameEnd", "FrameImageQN",
-                             "Option1", "Option2", "Option3", "Option4", "ImageQn1(0)", "ImageQn1(1)", "ButtonNext"}) {
+    for (const char* name :
+         {"Label6", "LabelInstruction1", "LabelInstruction2", "LabelInstruction3", "pictureStart",
+          "picProdList", "LabelSuiteProd", "PictureHowToOrder", "FrameEnd", "FrameImageQN", "Option1",
+          "Option2", "Option3", "Option4", "ImageQn1(0)", "ImageQn1(1)", "ButtonNext"}) {
         QVERIFY2(!h.control(name)->isVisible(), name);
     }
     // Quit keeps its enabled look over its disabled look until a module is chosen.
@@ -305,7 +336,8 @@ void FormQnWindowTest::treeHoldsTheCatalogueUnexpanded() {
     for (int i = 0; i < root->childCount(); ++i) {
         under << root->child(i)->text(0);
     }
-    QCOMPARE(under, (QStringList{"Maths", "Data Interpretation", "Reasoning", "Verbal", "Test", "How to Order"}));
+    QCOMPARE(under,
+             (QStringList{"Maths", "Data Interpretation", "Reasoning", "Verbal", "Test", "How to Order"}));
 }
 
 void FormQnWindowTest::disabledHotSpotKeepsItsClickFromWhatLiesBeneath() {

@@ -10,7 +10,8 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (click) {
@@ -19,7 +20,9 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // The second press of a double click is a press of its own for a button.
-void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void ClickableLabel::mouseMoveEvent(QMouseEvent* event) {
     event->accept();

@@ -29,8 +29,8 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-QLabel* textLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text, const QFont& labelFont,
-                  Qt::Alignment alignment) {
+QLabel* textLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text,
+                  const QFont& labelFont, Qt::Alignment alignment) {
     auto* label = place<QLabel>(parent, name, geometry);
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromUtf8(text));
@@ -45,7 +45,8 @@ void showPicture(QLabel* label, const QPixmap& pixmap) {
     label->setPixmap(pixmap);
 }
 
-QLabel* pictureBox(QWidget* parent, const char* name, const QRect& geometry, const QString& resource, QSize size) {
+QLabel* pictureBox(QWidget* parent, const char* name, const QRect& geometry, const QString& resource,
+                   QSize size) {
     auto* box = place<QLabel>(parent, name, geometry);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);

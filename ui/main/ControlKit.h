@@ -18,8 +18,7 @@ QFont font(const char* family, double points, bool bold = false);
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
 
-template <typename Widget>
-Widget* place(QWidget* parent, const char* name, const QRect& geometry) {
+template <typename Widget> Widget* place(QWidget* parent, const char* name, const QRect& geometry) {
     auto* widget = new Widget(parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(geometry);
@@ -27,14 +26,15 @@ Widget* place(QWidget* parent, const char* name, const QRect& geometry) {
 }
 
 // A word-wrapping label whose text starts at its top.
-QLabel* textLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text, const QFont& labelFont,
-                  Qt::Alignment alignment = Qt::AlignLeft);
+QLabel* textLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text,
+                  const QFont& labelFont, Qt::Alignment alignment = Qt::AlignLeft);
 
 // Shows the picture at its own size from the label's top left corner.
 void showPicture(QLabel* label, const QPixmap& pixmap);
 
 // A hidden picture box with a sunken border, showing the compiled picture `resource`.
-QLabel* pictureBox(QWidget* parent, const char* name, const QRect& geometry, const QString& resource, QSize size);
+QLabel* pictureBox(QWidget* parent, const char* name, const QRect& geometry, const QString& resource,
+                   QSize size);
 
 QFrame* frame(QWidget* parent, const char* name, const QRect& geometry, const QColor& back, bool border);
 

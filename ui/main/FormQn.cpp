@@ -14,7 +14,6 @@
 
 #include <cassert>
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
@@ -35,25 +34,31 @@ const QColor questionTextColour(0x00, 0x00, 0x00);
 
 // The skin draws its own caption bar just below the cut-away strip; dragging it moves the window.
 constexpr int captionBarTop = 22;
-constexpr int captionBarBottom = 40;
+constexpr int captionBarBottom = 42;
 
 constexpr int imageListSize = 16;
-const std::array<const char*, 3> imageListFiles{"IMAGES\\tick.gif", "IMAGES\\question.gif", "IMAGES\\bigtick.gif"};
+const std::array<const char*, 3> imageListFiles{"IMAGES\\tick.gif", "IMAGES\\question.gif",
+                                                "IMAGES\\bigtick.gif"};
 
-QString keyOf(const QTreeWidgetItem* node) { return node->data(0, Qt::UserRole).toString(); }
+QString keyOf(const QTreeWidgetItem* node) {
+    return node->data(0, Qt::UserRole).toString();
+}
 
 bool isWelcomeKey(const QString& key) {
-    static const QStringList keys{QStringLiteral("root"),    QStringLiteral("Maths"),
-                                  QStringLiteral("Reasoning"), QStringLiteral("Verbal"),
+    static const QStringList keys{QStringLiteral("root"),         QStringLiteral("Maths"),
+                                  QStringLiteral("Reasoning"),    QStringLiteral("Verbal"),
                                   QStringLiteral("How to Order"), QStringLiteral("m27")};
     return keys.contains(key);
 }
 
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 
-FormQn::FormQn(RandomSource* random, QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+FormQn::FormQn(RandomSource* random, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     if (random == nullptr) {
         ownRandom_ = std::make_unique<SystemRandomSource>();
         random = ownRandom_.get();
@@ -207,16 +212,34 @@ void FormQn::pictureStart_Click() {
     }
 }
 
-void FormQn::ButtonNext_Click() { game_->submitAnswer(); }
-void FormQn::ButtonSkip_Click() { game_->skipQuestion(); }
-void FormQn::ButtonQuit_Click() { game_->quitRun(); }
-void FormQn::LabelHere_Click() { game_->newGame(); }
-void FormQn::Timer1_Timer() { game_->Timer1_Timer(); }
+void FormQn::ButtonNext_Click() {
+    game_->submitAnswer();
+}
+void FormQn::ButtonSkip_Click() {
+    game_->skipQuestion();
+}
+void FormQn::ButtonQuit_Click() {
+    game_->quitRun();
+}
+void FormQn::LabelHere_Click() {
+    game_->newGame();
+}
+void FormQn::Timer1_Timer() {
+    game_->Timer1_Timer();
+}
 
-void FormQn::Option1_Click() { game_->chooseAnswer("a"); }
-void FormQn::Option2_Click() { game_->chooseAnswer("b"); }
-void FormQn::Option3_Click() { game_->chooseAnswer("c"); }
-void FormQn::Option4_Click() { game_->chooseAnswer("d"); }
+void FormQn::Option1_Click() {
+    game_->chooseAnswer("a");
+}
+void FormQn::Option2_Click() {
+    game_->chooseAnswer("b");
+}
+void FormQn::Option3_Click() {
+    game_->chooseAnswer("c");
+}
+void FormQn::Option4_Click() {
+    game_->chooseAnswer("d");
+}
 
 void FormQn::OptionAverage_Click() {
     game_->setScoreValues();
@@ -249,9 +272,13 @@ void FormQn::ButtonExit_Click() {
     }
 }
 
-void FormQn::LabelMainClose_Click() { ButtonExit_Click(); }
+void FormQn::LabelMainClose_Click() {
+    ButtonExit_Click();
+}
 
-void FormQn::LabelMainMinimize_Click() { showMinimized(); }
+void FormQn::LabelMainMinimize_Click() {
+    showMinimized();
+}
 
 void FormQn::LabelHere_MouseMove() {
     // Read on every move; without a readable icon the link keeps its pointing hand.
@@ -297,7 +324,8 @@ void FormQn::showEvent(QShowEvent* event) {
 
 void FormQn::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    const bool onCaptionBar = pos.y() >= captionBarTop && pos.y() < captionBarBottom && childAt(pos) == nullptr;
+    const bool onCaptionBar =
+        pos.y() >= captionBarTop && pos.y() < captionBarBottom && childAt(pos) == nullptr;
     if (event->button() != Qt::LeftButton || !onCaptionBar) {
         QWidget::mousePressEvent(event);
         return;

@@ -44,21 +44,23 @@ void buildStartFrame(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.pictureStart->hide();
     inside.window(c.pictureStart);
 
-    c.picProdList = pictureBox(f, "picProdList", Twips::rect(30, 840, 8190, 4410), QStringLiteral(":/pictures/prodlist.bmp"), QSize(548, 292));
-    c.PictureHowToOrder =
-        pictureBox(f, "PictureHowToOrder", Twips::rect(720, 360, 6975, 5535), QStringLiteral(":/pictures/howtoorder.bmp"), QSize(466, 364));
+    c.picProdList = pictureBox(f, "picProdList", Twips::rect(30, 840, 8190, 4410),
+                               QStringLiteral(":/pictures/prodlist.bmp"), QSize(548, 292));
+    c.PictureHowToOrder = pictureBox(f, "PictureHowToOrder", Twips::rect(720, 360, 6975, 5535),
+                                     QStringLiteral(":/pictures/howtoorder.bmp"), QSize(466, 364));
     inside.window(c.picProdList);
     inside.window(c.PictureHowToOrder);
 
     const QFont para = font("Georgia", 9.75, true);
     const QFont steps = font("Verdana", 11.25, true);
-    c.LabelSuiteProd = textLabel(f, "LabelSuiteProd", Twips::rect(2280, 480, 3975, 495), "Our Product Suite:", para,
-                                 Qt::AlignHCenter);
+    c.LabelSuiteProd = textLabel(f, "LabelSuiteProd", Twips::rect(2280, 480, 3975, 495),
+                                 "Our Product Suite:", para, Qt::AlignHCenter);
     c.LabelSuiteProd->hide();
-    c.labelThirdPara = textLabel(f, "labelThirdPara", Twips::rect(600, 4080, 6255, 615),
-                                 "To start Quorvex, please select the module from the \"Select Module\" section on "
-                                 "the left hand side.",
-                                 para);
+    c.labelThirdPara =
+        textLabel(f, "labelThirdPara", Twips::rect(600, 4080, 6255, 615),
+                  "To start Quorvex, please select the module from the \"Select Module\" section on "
+                  "the left hand side.",
+                  para);
     c.Label6 = textLabel(f, "Label6", Twips::rect(2880, 1680, 3615, 495), "To start the game: ", steps);
     c.LabelInstruction1 = textLabel(f, "LabelInstruction1", Twips::rect(2400, 2280, 3495, 495),
                                     "      1. Select the Module", steps);
@@ -66,18 +68,21 @@ void buildStartFrame(FormQnControls& c, QWidget* window, StackingOrder& stack) {
                                     "      2. Select the Difficulty level", steps);
     c.LabelInstruction3 =
         textLabel(f, "LabelInstruction3", Twips::rect(2400, 3720, 2055, 375), "      3. Now ", steps);
-    c.labelFirstPara = textLabel(f, "labelFirstPara", Twips::rect(600, 1200, 6615, 855),
-                                 "Quorvex 4.0 is a MUST-HAVE tool to prepare for competitive exams including IIM-CAT, "
-                                 "CET, XLRI, GRE, GMAT, SAT and other exams.",
-                                 para);
+    c.labelFirstPara =
+        textLabel(f, "labelFirstPara", Twips::rect(600, 1200, 6615, 855),
+                  "Quorvex 4.0 is a MUST-HAVE tool to prepare for competitive exams including IIM-CAT, "
+                  "CET, XLRI, GRE, GMAT, SAT and other exams.",
+                  para);
     c.labelSecondPara = textLabel(
         f, "labelSecondPara", Twips::rect(600, 2280, 6495, 1575),
-        "Competition is war. You need the best tools to win in this war. Quorvex brings to you the best tools across "
-        "sections ranging from Verbal Reasoning to Math, Data Interpretation and Reasoning. Specific sections of "
+        "Competition is war. You need the best tools to win in this war. Quorvex brings to you the best "
+        "tools across "
+        "sections ranging from Verbal Reasoning to Math, Data Interpretation and Reasoning. Specific "
+        "sections of "
         "Quorvex modules are also available for download on your cellphone as Wordvane and Numbrill.",
         para);
-    for (QLabel* label : {c.LabelSuiteProd, c.labelThirdPara, c.Label6, c.LabelInstruction1, c.LabelInstruction2,
-                          c.LabelInstruction3, c.labelFirstPara, c.labelSecondPara}) {
+    for (QLabel* label : {c.LabelSuiteProd, c.labelThirdPara, c.Label6, c.LabelInstruction1,
+                          c.LabelInstruction2, c.LabelInstruction3, c.labelFirstPara, c.labelSecondPara}) {
         setTextColour(label, pageText);
         inside.light(label);
     }
@@ -94,7 +99,8 @@ void buildPictureAndEndFrames(FormQnControls& c, QWidget* window, StackingOrder&
     c.ImageQn = place<QLabel>(c.FrameImageQN, "ImageQn", Twips::rect(0, 120, 9105, 5805));
     c.ImageQn->setFrameStyle(QFrame::Box | QFrame::Plain);
     c.ImageQn->setLineWidth(1);
-    showPicture(c.ImageQn, compiledPicture(QStringLiteral(":/pictures/sample_question.jpg"), QSize(605, 385)));
+    showPicture(c.ImageQn,
+                compiledPicture(QStringLiteral(":/pictures/sample_question.jpg"), QSize(605, 385)));
 
     c.FrameEnd = frame(window, "FrameEnd", Twips::rect(3585, 2040, 8270, 6160), endFrameBack, true);
     setTextColour(c.FrameEnd, linkText);
@@ -108,7 +114,8 @@ void buildPictureAndEndFrames(FormQnControls& c, QWidget* window, StackingOrder&
     setTextColour(c.LabelHere, linkText);
     c.LabelHere->setCursor(Qt::PointingHandCursor);
     c.LabelHere->setMouseTracking(true);
-    c.Label1 = textLabel(c.FrameEnd, "Label1", Twips::rect(2640, 3000, 2655, 375), "To continue playing, ", link);
+    c.Label1 =
+        textLabel(c.FrameEnd, "Label1", Twips::rect(2640, 3000, 2655, 375), "To continue playing, ", link);
     setTextColour(c.Label1, pageText);
     c.LabelHere->raise();
 }
@@ -117,8 +124,9 @@ void buildOptions(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.FrameOptions = frame(window, "FrameOptions", Twips::rect(3620, 7140, 8220, 495), stripBack, false);
     c.FrameOptions->setEnabled(false);
     stack.window(c.FrameOptions);
-    const std::array<QRect, 4> answerPlaces{Twips::rect(660, 120, 1815, 240), Twips::rect(2570, 120, 1695, 240),
-                                            Twips::rect(4360, 120, 1695, 240), Twips::rect(6150, 120, 1935, 240)};
+    const std::array<QRect, 4> answerPlaces{
+        Twips::rect(660, 120, 1815, 240), Twips::rect(2570, 120, 1695, 240),
+        Twips::rect(4360, 120, 1695, 240), Twips::rect(6150, 120, 1935, 240)};
     c.answerOptions = new QButtonGroup(c.FrameOptions);
     for (std::size_t i = 0; i < c.Option.size(); ++i) {
         const QString name = QStringLiteral("Option%1").arg(i + 1);
@@ -156,8 +164,10 @@ void buildQuestionFrame(FormQnControls& c, QWidget* window, StackingOrder& stack
     c.FrameQn = frame(window, "FrameQn", Twips::rect(3600, 2040, 8250, 4935), windowBack, true);
     stack.window(c.FrameQn);
     const QFont question = font("Verdana", 15.75);
-    c.LabelQn1 = textLabel(c.FrameQn, "LabelQn1", Twips::rect(75, 240, 8100, 1935), "", question, Qt::AlignHCenter);
-    c.LabelQn = textLabel(c.FrameQn, "LabelQn", Twips::rect(75, 2160, 8100, 2655), "", question, Qt::AlignHCenter);
+    c.LabelQn1 =
+        textLabel(c.FrameQn, "LabelQn1", Twips::rect(75, 240, 8100, 1935), "", question, Qt::AlignHCenter);
+    c.LabelQn =
+        textLabel(c.FrameQn, "LabelQn", Twips::rect(75, 2160, 8100, 2655), "", question, Qt::AlignHCenter);
     setBackground(c.LabelQn1, questionBack);
     setBackground(c.LabelQn, questionBack);
     c.LabelQn1->raise();
@@ -187,7 +197,8 @@ ClickableLabel* hotSpot(QWidget* window, const char* name, const QRect& geometry
 ClickableLabel* buttonImage(QWidget* window, const char* name, const QRect& geometry, const char* picture,
                             StackingOrder& stack) {
     auto* image = hotSpot(window, name, geometry, stack);
-    showPicture(image, compiledPicture(QStringLiteral(":/pictures/") + QString::fromLatin1(picture), geometry.size()));
+    showPicture(image, compiledPicture(QStringLiteral(":/pictures/") + QString::fromLatin1(picture),
+                                       geometry.size()));
     return image;
 }
 
@@ -196,10 +207,10 @@ void buildLabelsAndImages(FormQnControls& c, QWidget* window, StackingOrder& sta
     c.LabelMainMinimize = hotSpot(window, "LabelMainMinimize", Twips::rect(11520, 240, 255, 255), stack);
     c.Label3 = hotSpot(window, "Label3", Twips::rect(8040, 8520, 1575, 255), stack);
 
-    c.LabelBreadcrum2 = textLabel(window, "LabelBreadcrum2", Twips::rect(3600, 1080, 8175, 255), " Difficulty Level:",
-                                  font("Arial", 9.75));
-    c.LabelBreadcrum1 = textLabel(window, "LabelBreadcrum1", Twips::rect(3600, 795, 8175, 375), " You're at Module:",
-                                  font("Arial", 9.75, true));
+    c.LabelBreadcrum2 = textLabel(window, "LabelBreadcrum2", Twips::rect(3600, 1080, 8175, 255),
+                                  " Difficulty Level:", font("Arial", 9.75));
+    c.LabelBreadcrum1 = textLabel(window, "LabelBreadcrum1", Twips::rect(3600, 795, 8175, 375),
+                                  " You're at Module:", font("Arial", 9.75, true));
     for (QLabel* crumb : {c.LabelBreadcrum2, c.LabelBreadcrum1}) {
         setBackground(crumb, stripBack);
         setTextColour(crumb, breadcrumbText);
@@ -215,7 +226,8 @@ void buildLabelsAndImages(FormQnControls& c, QWidget* window, StackingOrder& sta
     }
 
     const QFont field = font("Verdana", 9.75, true);
-    c.LabelScore = textLabel(window, "LabelScore", Twips::rect(8400, 1680, 735, 255), "", field, Qt::AlignRight);
+    c.LabelScore =
+        textLabel(window, "LabelScore", Twips::rect(8400, 1680, 735, 255), "", field, Qt::AlignRight);
     c.LabelTime = textLabel(window, "LabelTime", Twips::rect(10680, 1680, 855, 255), "", field);
     for (QLabel* label : {c.LabelScore, c.LabelTime}) {
         setBackground(label, levelBack);
@@ -224,14 +236,14 @@ void buildLabelsAndImages(FormQnControls& c, QWidget* window, StackingOrder& sta
 
     c.LabelHighScores = hotSpot(window, "LabelHighScores", Twips::rect(6120, 8520, 1455, 255), stack);
     c.ButtonQuit = buttonImage(window, "ButtonQuit", Twips::rect(8490, 7790, 1740, 315), "quit.jpg", stack);
-    c.ButtonQuitDisabled =
-        buttonImage(window, "ButtonQuitDisabled", Twips::rect(9120, 7800, 690, 315), "quit_disabled.jpg", stack);
+    c.ButtonQuitDisabled = buttonImage(window, "ButtonQuitDisabled", Twips::rect(9120, 7800, 690, 315),
+                                       "quit_disabled.jpg", stack);
     c.ButtonSkip = buttonImage(window, "ButtonSkip", Twips::rect(6600, 7790, 1740, 315), "skip.jpg", stack);
-    c.ButtonSkipDisabled =
-        buttonImage(window, "ButtonSkipDisabled", Twips::rect(7080, 7800, 690, 315), "skip_disabled.jpg", stack);
+    c.ButtonSkipDisabled = buttonImage(window, "ButtonSkipDisabled", Twips::rect(7080, 7800, 690, 315),
+                                       "skip_disabled.jpg", stack);
     c.ButtonNext = buttonImage(window, "ButtonNext", Twips::rect(4710, 7790, 1740, 315), "next.jpg", stack);
-    c.ButtonNextDisabled =
-        buttonImage(window, "ButtonNextDisabled", Twips::rect(5280, 7800, 690, 315), "next_disabled.jpg", stack);
+    c.ButtonNextDisabled = buttonImage(window, "ButtonNextDisabled", Twips::rect(5280, 7800, 690, 315),
+                                       "next_disabled.jpg", stack);
     c.ButtonExit = hotSpot(window, "ButtonExit", Twips::rect(9960, 8400, 1455, 375), stack);
 }
 
@@ -241,7 +253,8 @@ FormQnControls buildFormQnControls(QWidget* window) {
     FormQnControls c;
     StackingOrder stack;
 
-    c.CheckTimeConstraint = place<QCheckBox>(window, "CheckTimeConstraint", Twips::rect(120, 6240, 3255, 375));
+    c.CheckTimeConstraint =
+        place<QCheckBox>(window, "CheckTimeConstraint", Twips::rect(120, 6240, 3255, 375));
     c.CheckTimeConstraint->setText(QStringLiteral("Time constraint"));
     c.CheckTimeConstraint->setChecked(true);
     c.CheckShowAnswer = place<QCheckBox>(window, "CheckShowAnswer", Twips::rect(120, 6000, 3255, 255));

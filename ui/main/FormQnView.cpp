@@ -41,8 +41,8 @@ void showAndEnable(QWidget* widget, bool on) {
 void FormQn::DisplayInitialPage() {
     showAndEnable(c_.FrameStart, true);
     for (QWidget* w : {static_cast<QWidget*>(c_.Label6), static_cast<QWidget*>(c_.LabelInstruction1),
-                       static_cast<QWidget*>(c_.LabelInstruction2), static_cast<QWidget*>(c_.LabelInstruction3),
-                       static_cast<QWidget*>(c_.pictureStart)}) {
+                       static_cast<QWidget*>(c_.LabelInstruction2),
+                       static_cast<QWidget*>(c_.LabelInstruction3), static_cast<QWidget*>(c_.pictureStart)}) {
         w->hide();
     }
     for (QLabel* label : {c_.labelFirstPara, c_.labelSecondPara, c_.labelThirdPara}) {
@@ -59,8 +59,8 @@ void FormQn::showStartPage(StartPage page) {
     showAndEnable(c_.FrameStart, true);
     const bool modulePage = page == StartPage::Module;
     for (QWidget* w : {static_cast<QWidget*>(c_.Label6), static_cast<QWidget*>(c_.LabelInstruction1),
-                       static_cast<QWidget*>(c_.LabelInstruction2), static_cast<QWidget*>(c_.LabelInstruction3),
-                       static_cast<QWidget*>(c_.pictureStart)}) {
+                       static_cast<QWidget*>(c_.LabelInstruction2),
+                       static_cast<QWidget*>(c_.LabelInstruction3), static_cast<QWidget*>(c_.pictureStart)}) {
         w->setVisible(modulePage);
     }
     for (QLabel* label : {c_.labelFirstPara, c_.labelSecondPara, c_.labelThirdPara}) {
@@ -74,8 +74,12 @@ void FormQn::showStartPage(StartPage page) {
     }
 }
 
-void FormQn::display_startFrame() { showAndEnable(c_.FrameStart, true); }
-void FormQn::Hide_startFrame() { showAndEnable(c_.FrameStart, false); }
+void FormQn::display_startFrame() {
+    showAndEnable(c_.FrameStart, true);
+}
+void FormQn::Hide_startFrame() {
+    showAndEnable(c_.FrameStart, false);
+}
 
 void FormQn::Enable_ButtonNext() {
     showAndEnable(c_.ButtonNext, true);
@@ -154,8 +158,8 @@ void FormQn::DisplayImage(std::int16_t position, const std::string& imageName) {
     }
     QLabel* mark = c_.ImageQn1[static_cast<std::size_t>(position)];
     mark->show();
-    mark->setPixmap(ImageFiles::loadOrPlaceholder(QStringLiteral("Images\\") + QString::fromStdString(imageName),
-                                                  mark->size()));
+    mark->setPixmap(ImageFiles::loadOrPlaceholder(
+        QStringLiteral("Images\\") + QString::fromStdString(imageName), mark->size()));
 }
 
 void FormQn::removeProgressMarkPicture(std::int16_t position) {
@@ -172,14 +176,28 @@ void FormQn::hideProgressMarks01() {
     c_.ImageQn1[1]->hide();
 }
 
-bool FormQn::isAnswerOptionSelected() const { return c_.answerOptions->checkedButton() != nullptr; }
+bool FormQn::isAnswerOptionSelected() const {
+    return c_.answerOptions->checkedButton() != nullptr;
+}
 
-void FormQn::setButtonNextEnabled(bool enabled) { c_.ButtonNext->setEnabled(enabled); }
-void FormQn::setFrameEndVisible(bool visible) { c_.FrameEnd->setVisible(visible); }
-void FormQn::setFrameImageQNVisible(bool visible) { c_.FrameImageQN->setVisible(visible); }
-void FormQn::setLabelQnVisible(bool visible) { c_.LabelQn->setVisible(visible); }
-void FormQn::enableFrameOptions() { c_.FrameOptions->setEnabled(true); }
-void FormQn::enablePictureStart() { c_.pictureStart->setEnabled(true); }
+void FormQn::setButtonNextEnabled(bool enabled) {
+    c_.ButtonNext->setEnabled(enabled);
+}
+void FormQn::setFrameEndVisible(bool visible) {
+    c_.FrameEnd->setVisible(visible);
+}
+void FormQn::setFrameImageQNVisible(bool visible) {
+    c_.FrameImageQN->setVisible(visible);
+}
+void FormQn::setLabelQnVisible(bool visible) {
+    c_.LabelQn->setVisible(visible);
+}
+void FormQn::enableFrameOptions() {
+    c_.FrameOptions->setEnabled(true);
+}
+void FormQn::enablePictureStart() {
+    c_.pictureStart->setEnabled(true);
+}
 
 Level FormQn::selectedLevel() const {
     if (c_.OptionComplex->isChecked()) {
@@ -196,12 +214,24 @@ std::string FormQn::selectedNodeKey() const {
     return node != nullptr ? node->data(0, Qt::UserRole).toString().toStdString() : std::string();
 }
 
-void FormQn::setTreeViewModulesEnabled(bool enabled) { c_.TreeViewModules->setEnabled(enabled); }
-void FormQn::setHintsText(const std::string& text) { c_.TextHints->setPlainText(shownText(text)); }
-void FormQn::setScoreText(const std::string& text) { c_.LabelScore->setText(QString::fromStdString(text)); }
-void FormQn::setTimeText(const std::string& text) { c_.LabelTime->setText(QString::fromStdString(text)); }
-void FormQn::startTick() { c_.Timer1->start(); }
-void FormQn::stopTick() { c_.Timer1->stop(); }
+void FormQn::setTreeViewModulesEnabled(bool enabled) {
+    c_.TreeViewModules->setEnabled(enabled);
+}
+void FormQn::setHintsText(const std::string& text) {
+    c_.TextHints->setPlainText(shownText(text));
+}
+void FormQn::setScoreText(const std::string& text) {
+    c_.LabelScore->setText(QString::fromStdString(text));
+}
+void FormQn::setTimeText(const std::string& text) {
+    c_.LabelTime->setText(QString::fromStdString(text));
+}
+void FormQn::startTick() {
+    c_.Timer1->start();
+}
+void FormQn::stopTick() {
+    c_.Timer1->stop();
+}
 
 MessageResult FormQn::messageBox(const std::string& text, MessageButtons buttons) {
     const QString shown = shownText(text);
