@@ -35,7 +35,7 @@ inline constexpr int cutRight = 2;
 } // namespace Outline
 
 namespace FlashCardAreas {
-inline constexpr QPoint pictureOrigin(px(30), px(360)); // both pages, in the window
+inline constexpr QPoint pictureOrigin(px(30), px(360));        // both pages, in the window
 inline constexpr QRect close = twipsRect(5640, 120, 255, 255); // in the window
 inline constexpr QRect showOnlyRemembered = twipsRect(480, 1080, 2775, 255);
 inline constexpr QRect remembered = twipsRect(480, 2520, 1455, 255);

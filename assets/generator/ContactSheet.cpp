@@ -12,10 +12,15 @@ constexpr int gap = 16;
 constexpr int captionHeight = 18;
 
 QString caption(const std::pair<QString, QImage>& picture) {
-    return QStringLiteral("%1  %2×%3").arg(picture.first).arg(picture.second.width()).arg(picture.second.height());
+    return QStringLiteral("%1  %2×%3")
+        .arg(picture.first)
+        .arg(picture.second.width())
+        .arg(picture.second.height());
 }
 
-QFont captionFont() { return Style::font(Style::Face::Sans, 12, true); }
+QFont captionFont() {
+    return Style::font(Style::Face::Sans, 12, true);
+}
 
 } // namespace
 
@@ -45,14 +50,15 @@ QImage contactSheet(const std::vector<std::pair<QString, QImage>>& pictures) {
     QPainter painter(&sheet);
     for (const Placed& p : placed) {
         const QImage& image = p.picture->second;
-        Style::drawText(painter, QRect(p.at.x(), p.at.y(), sheetWidth, captionHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                        caption(*p.picture), captionFont(), Style::white);
+        Style::drawText(painter, QRect(p.at.x(), p.at.y(), sheetWidth, captionHeight),
+                        Qt::AlignLeft | Qt::AlignVCenter, caption(*p.picture), captionFont(), Style::white);
         const QPoint corner = p.at + QPoint(0, captionHeight);
         // A checker shows through see-through pixels.
         for (int cy = 0; cy < image.height(); cy += 8) {
             for (int cx = 0; cx < image.width(); cx += 8) {
-                painter.fillRect(QRect(corner + QPoint(cx, cy), QSize(8, 8)).intersected(QRect(corner, image.size())),
-                                 ((cx + cy) / 8) % 2 ? QColor(0xDD, 0xDD, 0xDD) : QColor(0xF4, 0xF4, 0xF4));
+                painter.fillRect(
+                    QRect(corner + QPoint(cx, cy), QSize(8, 8)).intersected(QRect(corner, image.size())),
+                    ((cx + cy) / 8) % 2 ? QColor(0xDD, 0xDD, 0xDD) : QColor(0xF4, 0xF4, 0xF4));
             }
         }
         painter.drawImage(corner, image);

@@ -45,10 +45,11 @@ void drawOpeningPage(QPainter& p) {
     drawTitle(p, Area::pictureOrigin);
     Style::drawText(p, QRect(16, 34, 230, 28), Qt::AlignLeft | Qt::AlignVCenter,
                     QStringLiteral("Five words a card"), Style::font(Face::Serif, 17, true), Style::gold);
-    Style::drawText(p, QRect(16, 66, 230, 140), Qt::AlignLeft | Qt::TextWordWrap,
-                    QStringLiteral("Read each word and say its meaning aloud. Then turn the card with Show and "
-                                   "check yourself.\n\nPrint the card to revise away from the screen."),
-                    Style::font(Face::Sans, 13), Style::ink);
+    Style::drawText(
+        p, QRect(16, 66, 230, 140), Qt::AlignLeft | Qt::TextWordWrap,
+        QStringLiteral("Read each word and say its meaning aloud. Then turn the card with Show and "
+                       "check yourself.\n\nPrint the card to revise away from the screen."),
+        Style::font(Face::Sans, 13), Style::ink);
     // A small stack of cards.
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -62,8 +63,9 @@ void drawOpeningPage(QPainter& p) {
     p.restore();
     Style::drawText(p, QRect(282, 70, 86, 24), Qt::AlignCenter, QStringLiteral("Lucid"),
                     Style::font(Face::Serif, 16, true), Style::slate);
-    Style::drawText(p, QRect(282, 100, 86, 60), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("clear and easy to understand"),
-                    Style::font(Face::Sans, 11), Style::muted);
+    Style::drawText(p, QRect(282, 100, 86, 60), Qt::AlignCenter | Qt::TextWordWrap,
+                    QStringLiteral("clear and easy to understand"), Style::font(Face::Sans, 11),
+                    Style::muted);
     Style::drawButton(p, Area::showCards, QStringLiteral("Show Cards"));
     Style::drawButton(p, Area::printCards, QStringLiteral("Print Cards"));
 }
@@ -98,10 +100,13 @@ void drawCard(QPainter& p, bool meaningsShown) {
 PictureList flashCardPictures() {
     using D = Picture::Destination;
     return {
-        {"flash_title.bmp", D::Resources, QSize(400, 24), Style::paper, [](QPainter& p) { drawTitle(p, QPoint(0, 0)); }},
+        {"flash_title.bmp", D::Resources, QSize(400, 24), Style::paper,
+         [](QPainter& p) { drawTitle(p, QPoint(0, 0)); }},
         {"flash_first.jpg", D::Resources, pageSize, Style::paper, drawOpeningPage},
         {"flash_card.jpg", D::Resources, cardSize, Style::paper, [](QPainter& p) { drawCard(p, false); }},
-        {"FlashButtonShow.JPG", D::ImagesFolder, cardSize, Style::paper, [](QPainter& p) { drawCard(p, false); }},
-        {"FlashButtonHide.JPG", D::ImagesFolder, cardSize, Style::paper, [](QPainter& p) { drawCard(p, true); }},
+        {"FlashButtonShow.JPG", D::ImagesFolder, cardSize, Style::paper,
+         [](QPainter& p) { drawCard(p, false); }},
+        {"FlashButtonHide.JPG", D::ImagesFolder, cardSize, Style::paper,
+         [](QPainter& p) { drawCard(p, true); }},
     };
 }

@@ -26,7 +26,9 @@ struct MapCloser {
 };
 using ColourMap = std::unique_ptr<ColorMapObject, MapCloser>;
 
-bool isTransparent(QRgb pixel) { return qAlpha(pixel) < 128; }
+bool isTransparent(QRgb pixel) {
+    return qAlpha(pixel) < 128;
+}
 
 // Palette indexes for every pixel. Drawings with few colours keep them exactly; otherwise the
 // most frequent colours form the palette (flat fills and text stay exact) and every other
@@ -68,7 +70,8 @@ IndexedImage indexed(const QImage& image) {
     QHash<QRgb, int> indexOf;
     for (const auto& [uses, colour] : byFrequency) {
         indexOf.insert(colour, static_cast<int>(out.palette.size()));
-        out.palette.push_back({static_cast<GifByteType>(qRed(colour)), static_cast<GifByteType>(qGreen(colour)),
+        out.palette.push_back({static_cast<GifByteType>(qRed(colour)),
+                               static_cast<GifByteType>(qGreen(colour)),
                                static_cast<GifByteType>(qBlue(colour))});
     }
     if (anyTransparent) {

@@ -8,14 +8,18 @@ namespace {
 
 using Style::Face;
 
-void drawStart(QPainter& p) { Style::drawButton(p, QRect(0, 0, 104, 23), QStringLiteral("Start  ▶"), true, 13); }
+void drawStart(QPainter& p) {
+    Style::drawButton(p, QRect(0, 0, 104, 23), QStringLiteral("Start  ▶"), true, 13);
+}
 
-void drawTableRow(QPainter& p, int y, int height, const QStringList& cells, const QList<int>& columns, bool header) {
+void drawTableRow(QPainter& p, int y, int height, const QStringList& cells, const QList<int>& columns,
+                  bool header) {
     int x = columns.front();
     for (int i = 0; i < cells.size(); ++i) {
         const int width = columns.at(i + 1) - x;
-        Style::drawText(p, QRect(x + 8, y, width - 12, height), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                        cells.at(i), Style::font(header ? Face::Sans : Face::SansCondensed, 12, header || i == 0),
+        Style::drawText(p, QRect(x + 8, y, width - 12, height),
+                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, cells.at(i),
+                        Style::font(header ? Face::Sans : Face::SansCondensed, 12, header || i == 0),
                         header ? Style::white : (i == 0 ? Style::slate : Style::ink));
         x = columns.at(i + 1);
     }
@@ -27,13 +31,14 @@ void drawProductList(QPainter& p) {
     const int rowHeight = 62;
     const QRect table(columns.front(), 12, columns.back() - columns.front(), headerHeight + 3 * rowHeight);
     Style::drawPanel(p, table, headerHeight, QString(), Style::white);
-    drawTableRow(p, table.top(), headerHeight, {QStringLiteral("Product"), QStringLiteral("What it does"),
-                                               QStringLiteral("Runs on")},
+    drawTableRow(p, table.top(), headerHeight,
+                 {QStringLiteral("Product"), QStringLiteral("What it does"), QStringLiteral("Runs on")},
                  columns, true);
     const QList<QStringList> rows{
         {QStringLiteral("Quor-vex 4.0"),
-         QStringLiteral("Timed practice in Maths, Data Interpretation, Reasoning and Verbal, with flash cards and a "
-                        "maths poster"),
+         QStringLiteral(
+             "Timed practice in Maths, Data Interpretation, Reasoning and Verbal, with flash cards and a "
+             "maths poster"),
          QStringLiteral("Linux desktop (Debian 12 and later)")},
         {QStringLiteral("Wordvane"), QStringLiteral("A new word a day with meaning, usage and a quick quiz"),
          QStringLiteral("Cellphones")},
@@ -48,20 +53,22 @@ void drawProductList(QPainter& p) {
         p.fillRect(QRect(table.left() + 1, y, table.width() - 2, 1), Style::line);
         drawTableRow(p, y, rowHeight, rows.at(i), columns, false);
     }
-    Style::drawText(p, QRect(table.left(), table.bottom() + 10, table.width(), 56), Qt::AlignLeft | Qt::TextWordWrap,
-                    QStringLiteral("Wordvane and Numbrill carry sections of Quor-vex to your cellphone, so you can "
-                                   "practise on the way to the examination hall."),
-                    Style::font(Face::Serif, 13), Style::gold);
+    Style::drawText(
+        p, QRect(table.left(), table.bottom() + 10, table.width(), 56), Qt::AlignLeft | Qt::TextWordWrap,
+        QStringLiteral("Wordvane and Numbrill carry sections of Quor-vex to your cellphone, so you can "
+                       "practise on the way to the examination hall."),
+        Style::font(Face::Serif, 13), Style::gold);
 }
 
 void drawHowToOrder(QPainter& p) {
     Style::drawTitleBar(p, QRect(0, 0, 466, 34), QStringLiteral("How to reach the Quor-vex team"), 15);
     const QFont label = Style::font(Face::Sans, 12, true);
     const QFont value = Style::font(Face::Sans, 12);
-    Style::drawText(p, QRect(20, 46, 430, 60), Qt::AlignLeft | Qt::TextWordWrap,
-                    QStringLiteral("Quor-vex is made by a small team of teachers and programmers. Write to us "
-                                   "with questions, ideas for new modules, or a mistake you have found."),
-                    Style::font(Face::Serif, 13), Style::ink);
+    Style::drawText(
+        p, QRect(20, 46, 430, 60), Qt::AlignLeft | Qt::TextWordWrap,
+        QStringLiteral("Quor-vex is made by a small team of teachers and programmers. Write to us "
+                       "with questions, ideas for new modules, or a mistake you have found."),
+        Style::font(Face::Serif, 13), Style::ink);
     const QList<QPair<QString, QString>> details{
         {QStringLiteral("Team"), QStringLiteral("Quor-vex Learning Team (an invented name)")},
         {QStringLiteral("Post"), QStringLiteral("12 Sample Lane, Exampleville 000000")},
@@ -78,18 +85,21 @@ void drawHowToOrder(QPainter& p) {
     }
     const QRect note(20, 300, 426, 50);
     Style::drawPanel(p, note, 0, QString(), Style::panel);
-    Style::drawText(p, note.adjusted(10, 4, -10, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                    QStringLiteral("Every name, address and number on this page is invented for the program."),
-                    Style::font(Face::Sans, 11), Style::gold);
+    Style::drawText(
+        p, note.adjusted(10, 4, -10, -4), Qt::AlignCenter | Qt::TextWordWrap,
+        QStringLiteral("Every name, address and number on this page is invented for the program."),
+        Style::font(Face::Sans, 11), Style::gold);
 }
 
 void drawSampleQuestion(QPainter& p) {
     Style::drawText(p, QRect(16, 12, 513, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                    QStringLiteral("Picture questions appear here"), Style::font(Face::Serif, 18, true), Style::gold);
-    Style::drawText(p, QRect(16, 50, 513, 60), Qt::AlignLeft | Qt::TextWordWrap,
-                    QStringLiteral("Charts, figure series and sentence puzzles are shown as pictures. Read the "
-                                   "picture, then choose A, B, C or D below."),
-                    Style::font(Face::Sans, 14), Style::ink);
+                    QStringLiteral("Picture questions appear here"), Style::font(Face::Serif, 18, true),
+                    Style::gold);
+    Style::drawText(
+        p, QRect(16, 50, 513, 60), Qt::AlignLeft | Qt::TextWordWrap,
+        QStringLiteral("Charts, figure series and sentence puzzles are shown as pictures. Read the "
+                       "picture, then choose A, B, C or D below."),
+        Style::font(Face::Sans, 14), Style::ink);
     for (int i = 0; i < 4; ++i) {
         const QRect cell(16 + i * 130, 130, 116, 150);
         Style::drawPanel(p, cell, 22, QStringLiteral("%1").arg(QChar(u'A' + i)), Style::white);

@@ -16,7 +16,9 @@ using Style::Face;
 constexpr QSize posterSize(391, 477);
 constexpr int titleBottom = 44;
 
-QRect toQRect(const PosterLayout::Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
+QRect toQRect(const PosterLayout::Rect& r) {
+    return QRect(r.x, r.y, r.width, r.height);
+}
 
 void drawTitle(QPainter& p, const QString& title) {
     Style::drawWindowTitleBar(p, posterSize.width(), titleBottom, title);
@@ -25,18 +27,21 @@ void drawTitle(QPainter& p, const QString& title) {
 
 // Plain text beside a menu button, telling what its section holds.
 void drawNote(QPainter& p, const QRect& rect, const QString& title, const QString& sample) {
-    Style::drawText(p, QRect(rect.left(), rect.top(), rect.width(), 18), Qt::AlignLeft | Qt::AlignVCenter, title,
-                    Style::font(Face::Sans, 12), Style::ink);
-    Style::drawText(p, QRect(rect.left(), rect.top() + 20, rect.width(), 18), Qt::AlignLeft | Qt::AlignVCenter, sample,
-                    Style::font(Face::Serif, 13, true), Style::gold);
+    Style::drawText(p, QRect(rect.left(), rect.top(), rect.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
+                    title, Style::font(Face::Sans, 12), Style::ink);
+    Style::drawText(p, QRect(rect.left(), rect.top() + 20, rect.width(), 18),
+                    Qt::AlignLeft | Qt::AlignVCenter, sample, Style::font(Face::Serif, 13, true),
+                    Style::gold);
 }
 
 void drawFirstScreen(QPainter& p) {
     drawTitle(p, QStringLiteral("Maths Poster"));
     Style::drawText(p, QRect(12, 48, 300, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                    QStringLiteral("Numbers worth knowing by heart."), Style::font(Face::Serif, 12, true), Style::slate);
+                    QStringLiteral("Numbers worth knowing by heart."), Style::font(Face::Serif, 12, true),
+                    Style::slate);
     Style::drawButton(p, Area::textBox, QStringLiteral("Squares & Cubes"), true, 11);
-    drawNote(p, QRect(12, Area::textBox.bottom() + 8, 370, 40), QStringLiteral("Squares and cubes of 1 to 20."),
+    drawNote(p, QRect(12, Area::textBox.bottom() + 8, 370, 40),
+             QStringLiteral("Squares and cubes of 1 to 20."),
              QStringLiteral("13² = 169     17² = 289     7³ = 343"));
     Style::drawButton(p, Area::percentage, QStringLiteral("Percentages"), true, 11);
     drawNote(p, QRect(Area::percentage.right() + 14, Area::percentage.top() - 4, 240, 40),

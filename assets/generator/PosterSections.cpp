@@ -36,8 +36,9 @@ void drawTable(QPainter& p, QPoint at, const QList<int>& columns, const QList<QS
 void drawLines(QPainter& p, const QRect& rect, const QStringList& lines, int lineHeight) {
     int y = rect.top();
     for (const QString& line : lines) {
-        Style::drawText(p, QRect(rect.left() + 2, y, rect.width() - 4, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                        line, Style::font(Face::SansCondensed, 10), Style::ink);
+        Style::drawText(p, QRect(rect.left() + 2, y, rect.width() - 4, lineHeight),
+                        Qt::AlignLeft | Qt::AlignVCenter, line, Style::font(Face::SansCondensed, 10),
+                        Style::ink);
         y += lineHeight;
     }
 }
@@ -46,7 +47,8 @@ void drawLines(QPainter& p, const QRect& rect, const QStringList& lines, int lin
 
 QString percentOfInverse(int n) {
     QString text = QString::number(100.0 / n, 'f', 2);
-    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.')))) {
+    while (text.contains(QLatin1Char('.')) &&
+           (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.')))) {
         text.chop(1);
     }
     return text;
@@ -96,10 +98,12 @@ void drawCheatSheet(QPainter& p, const QRect& rect) {
     const int half = body.width() / 2;
     drawLines(p, QRect(body.left(), body.top(), half, body.height()),
               {QStringLiteral("(a + b)² = a² + 2ab + b²"), QStringLiteral("a² − b² = (a + b)(a − b)"),
-               QStringLiteral("Ends in 5: 65² = 6×7 | 25 = 4225"), QStringLiteral("1 + 2 + … + n = n(n + 1)/2")},
+               QStringLiteral("Ends in 5: 65² = 6×7 | 25 = 4225"),
+               QStringLiteral("1 + 2 + … + n = n(n + 1)/2")},
               13);
-    drawLines(p, QRect(body.left() + half, body.top(), half, body.height()),
-              {QStringLiteral("×5 = ×10 ÷ 2;   ×25 = ×100 ÷ 4"), QStringLiteral("×11: 43 × 11 = 4 | 4+3 | 3 = 473"),
-               QStringLiteral("÷3 or ÷9: the digit sum divides"), QStringLiteral("÷4: the last two digits divide")},
-              13);
+    drawLines(
+        p, QRect(body.left() + half, body.top(), half, body.height()),
+        {QStringLiteral("×5 = ×10 ÷ 2;   ×25 = ×100 ÷ 4"), QStringLiteral("×11: 43 × 11 = 4 | 4+3 | 3 = 473"),
+         QStringLiteral("÷3 or ÷9: the digit sum divides"), QStringLiteral("÷4: the last two digits divide")},
+        13);
 }

@@ -19,9 +19,10 @@ PictureList questionPictureList() {
     for (const QuestionPicture& question : questionPictures()) {
         const QString name = QString::fromStdString(question.fileName);
         const bool gif = QFileInfo(name).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
-        list.push_back({name, Picture::Destination::ImagesFolder, gif ? visiblePart.size() : jpegSize, Style::white,
-                        [&question](QPainter& p) {
-                            std::visit([&](const auto& data) { paintQuestion(p, visiblePart, data); }, question.data);
+        list.push_back({name, Picture::Destination::ImagesFolder, gif ? visiblePart.size() : jpegSize,
+                        Style::white, [&question](QPainter& p) {
+                            std::visit([&](const auto& data) { paintQuestion(p, visiblePart, data); },
+                                       question.data);
                         }});
     }
     return list;

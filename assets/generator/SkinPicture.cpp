@@ -44,28 +44,31 @@ void drawCaptionBar(QPainter& p) {
 }
 
 void drawLeftColumn(QPainter& p) {
-    Style::drawPanel(p, columnPanel(Area::tree.top(), Area::tree.bottom(), 3), headingHeight, QStringLiteral("Select Module"),
-                     Style::white);
+    Style::drawPanel(p, columnPanel(Area::tree.top(), Area::tree.bottom(), 3), headingHeight,
+                     QStringLiteral("Select Module"), Style::white);
     Style::drawPanel(p, columnPanel(Area::simple.top(), Area::complex.bottom(), 6), headingHeight,
                      QStringLiteral("Select Difficulty Level"), optionsBack);
     Style::drawPanel(p, columnPanel(Area::showAnswer.top(), Area::timeConstraint.bottom(), 8), headingHeight,
                      QStringLiteral("Options"), Style::paper);
-    Style::drawPanel(p, columnPanel(Area::hints.top(), Area::hints.bottom(), 4), headingHeight, QStringLiteral("Hint"),
-                     Style::paper);
+    Style::drawPanel(p, columnPanel(Area::hints.top(), Area::hints.bottom(), 4), headingHeight,
+                     QStringLiteral("Hint"), Style::paper);
 }
 
 // A small box headed by `title` around the controls in `inside`.
 void drawStatusBox(QPainter& p, const QRect& inside, int padding, const QString& title) {
     constexpr int top = 93;
     constexpr int band = 14;
-    const QRect box(inside.left() - padding, top, inside.width() + 2 * padding, Area::questionFrame.top() - 1 - top);
+    const QRect box(inside.left() - padding, top, inside.width() + 2 * padding,
+                    Area::questionFrame.top() - 1 - top);
     Style::drawPanel(p, box, band, title, optionsBack, 10);
 }
 
 void drawStatusRow(QPainter& p) {
     const QRect crumbs = Area::breadcrumb1.united(Area::breadcrumb2).adjusted(-3, -4, 3, 3);
     Style::drawPanel(p, crumbs, 0, QString(), Style::strip);
-    const QRect marks(Area::firstMark.topLeft(), QSize(Area::markStep * (Area::markCount - 1) + Area::firstMark.width(), Area::firstMark.height()));
+    const QRect marks(
+        Area::firstMark.topLeft(),
+        QSize(Area::markStep * (Area::markCount - 1) + Area::firstMark.width(), Area::firstMark.height()));
     drawStatusBox(p, marks, 8, QStringLiteral("Your Answer"));
     drawStatusBox(p, Area::score, 32, QStringLiteral("Your Score"));
     drawStatusBox(p, Area::time, 22, QStringLiteral("Time Left"));
@@ -73,9 +76,12 @@ void drawStatusRow(QPainter& p) {
 
 void drawFooter(QPainter& p) {
     const int rule = Area::exit.top() - 5;
-    p.fillRect(QRect(Area::questionFrame.left(), rule, Area::questionFrame.width(), 1), QColor(0xCF, 0xC4, 0x9A));
-    Style::drawText(p, QRect(Area::questionFrame.left() + 4, rule + 2, Area::highScores.left() - Area::questionFrame.left() - 8,
-                             skinSize.height() - rule - 4),
+    p.fillRect(QRect(Area::questionFrame.left(), rule, Area::questionFrame.width(), 1),
+               QColor(0xCF, 0xC4, 0x9A));
+    Style::drawText(p,
+                    QRect(Area::questionFrame.left() + 4, rule + 2,
+                          Area::highScores.left() - Area::questionFrame.left() - 8,
+                          skinSize.height() - rule - 4),
                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Beat the clock."),
                     Style::font(Style::Face::Serif, 11, true), Style::gold);
     Style::drawButton(p, Area::highScores, QStringLiteral("High Scores"), true, 11);

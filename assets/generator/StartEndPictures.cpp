@@ -39,8 +39,8 @@ void drawSplash(QPainter& p) {
                     QStringLiteral("Timed practice for competitive entrance examinations"),
                     Style::font(Face::Sans, 14), Style::white);
     Style::drawText(p, QRect(shown.left() + 20, shown.top() + 136, 290, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                    QStringLiteral("IIM-CAT · CET · XLRI · GRE · GMAT · SAT"), Style::font(Face::Sans, 12, true),
-                    lightGold);
+                    QStringLiteral("IIM-CAT · CET · XLRI · GRE · GMAT · SAT"),
+                    Style::font(Face::Sans, 12, true), lightGold);
     const QStringList subjects{QStringLiteral("Maths"), QStringLiteral("Data Interpretation"),
                                QStringLiteral("Reasoning"), QStringLiteral("Verbal")};
     int x = shown.left() + 20;
@@ -56,15 +56,16 @@ void drawSplash(QPainter& p) {
                         Style::font(Face::Sans, 11, true), Style::white);
         x += width + 6;
     }
-    Style::drawText(p, QRect(shown.left() + 20, shown.bottom() - 30, 200, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                    QStringLiteral("Loading your practice modules…"), Style::font(Face::Sans, 11),
-                    QColor(0xC8, 0xC8, 0xE0));
+    Style::drawText(p, QRect(shown.left() + 20, shown.bottom() - 30, 200, 20),
+                    Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Loading your practice modules…"),
+                    Style::font(Face::Sans, 11), QColor(0xC8, 0xC8, 0xE0));
 }
 
 void drawEndScreen(QPainter& p) {
     Style::drawTitleBar(p, QRect(0, 0, 393, 60), QStringLiteral("Quor-vex 4.0"), 26);
     Style::drawText(p, QRect(24, 80, 345, 34), Qt::AlignLeft | Qt::AlignVCenter,
-                    QStringLiteral("Thank you for practising."), Style::font(Face::Serif, 20, true), Style::gold);
+                    QStringLiteral("Thank you for practising."), Style::font(Face::Serif, 20, true),
+                    Style::gold);
     Style::drawText(p, QRect(24, 118, 345, 44), Qt::AlignLeft | Qt::TextWordWrap,
                     QStringLiteral("A few habits that pay off on the day of the examination:"),
                     Style::font(Face::Sans, 13), Style::ink);
@@ -83,13 +84,14 @@ void drawEndScreen(QPainter& p) {
         p.setBrush(Style::slate);
         p.drawEllipse(QPointF(32, y + 10), 3.5, 3.5);
         p.restore();
-        Style::drawText(p, QRect(44, y, 325, 40), Qt::AlignLeft | Qt::TextWordWrap, tip, Style::font(Face::Sans, 13),
-                        Style::ink);
+        Style::drawText(p, QRect(44, y, 325, 40), Qt::AlignLeft | Qt::TextWordWrap, tip,
+                        Style::font(Face::Sans, 13), Style::ink);
         y += 44;
     }
     p.fillRect(QRect(24, 396, 345, 1), Style::line);
-    Style::drawText(p, QRect(24, 404, 345, 40), Qt::AlignCenter, QStringLiteral("See you at the next session."),
-                    Style::font(Face::Serif, 15, true), Style::slate);
+    Style::drawText(p, QRect(24, 404, 345, 40), Qt::AlignCenter,
+                    QStringLiteral("See you at the next session."), Style::font(Face::Serif, 15, true),
+                    Style::slate);
 }
 
 } // namespace

@@ -91,8 +91,8 @@ void drawTitleBar(QPainter& painter, const QRect& rect, const QString& title, in
 
 void drawWindowTitleBar(QPainter& painter, int width, int bottom, const QString& title) {
     drawTitleBar(painter, QRect(0, 0, width, bottom), QString());
-    drawText(painter, QRect(12, Outline::cutTop, width - 24, bottom - Outline::cutTop), Qt::AlignLeft | Qt::AlignVCenter,
-             title, font(Face::Serif, 14, true), QColor(0xF2, 0xE3, 0xAE));
+    drawText(painter, QRect(12, Outline::cutTop, width - 24, bottom - Outline::cutTop),
+             Qt::AlignLeft | Qt::AlignVCenter, title, font(Face::Serif, 14, true), QColor(0xF2, 0xE3, 0xAE));
 }
 
 void drawText(QPainter& painter, const QRect& rect, int flags, const QString& text, const QFont& font,

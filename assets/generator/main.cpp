@@ -46,7 +46,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 4) {
-        return fail(QStringLiteral("usage: picture_generator IMAGES_DIR RESOURCES_DIR CONTACT_SHEET NAME..."));
+        return fail(
+            QStringLiteral("usage: picture_generator IMAGES_DIR RESOURCES_DIR CONTACT_SHEET NAME..."));
     }
     const QDir imagesDir(args.at(1));
     const QDir resourcesDir(args.at(2));
@@ -64,8 +65,9 @@ int main(int argc, char* argv[]) {
         QStringList extra = QStringList(drawnNames.begin(), drawnNames.end());
         missing.removeIf([&](const QString& n) { return drawnNames.contains(n); });
         extra.removeIf([&](const QString& n) { return expected.contains(n); });
-        return fail(QStringLiteral("the build's list and the drawn pictures differ; not drawn: %1; not listed: %2")
-                        .arg(missing.join(QLatin1Char(' ')), extra.join(QLatin1Char(' '))));
+        return fail(
+            QStringLiteral("the build's list and the drawn pictures differ; not drawn: %1; not listed: %2")
+                .arg(missing.join(QLatin1Char(' ')), extra.join(QLatin1Char(' '))));
     }
     if (!imagesDir.mkpath(QStringLiteral(".")) || !resourcesDir.mkpath(QStringLiteral("."))) {
         return fail(QStringLiteral("cannot make the output folders"));
@@ -73,7 +75,8 @@ int main(int argc, char* argv[]) {
 
     std::vector<std::pair<QString, QImage>> written;
     for (const Picture& picture : pictures) {
-        const QDir& dir = picture.destination == Picture::Destination::ImagesFolder ? imagesDir : resourcesDir;
+        const QDir& dir =
+            picture.destination == Picture::Destination::ImagesFolder ? imagesDir : resourcesDir;
         const QString path = dir.filePath(picture.name);
         const QString error = writePicture(drawn(picture), path);
         if (!error.isEmpty()) {

@@ -31,7 +31,8 @@ void paintQuestion(QPainter& p, const QRect& area, const ChartQuestion& chart) {
     const int maxValue = *std::max_element(chart.values.begin(), chart.values.end());
     const int step = axisStep(maxValue);
     const int axisTop = (maxValue / step + 1) * step;
-    const QRect plot(area.left() + 58, titleRect.bottom() + 12, area.width() - 78, area.bottom() - titleRect.bottom() - 40);
+    const QRect plot(area.left() + 58, titleRect.bottom() + 12, area.width() - 78,
+                     area.bottom() - titleRect.bottom() - 40);
     auto yOf = [&](double v) { return plot.bottom() - v * plot.height() / axisTop; };
 
     const QFont small = Style::font(Face::Sans, 11);
@@ -78,8 +79,9 @@ void paintQuestion(QPainter& p, const QRect& area, const ChartQuestion& chart) {
         p.drawPath(line);
         p.setBrush(Style::white);
         for (int i = 0; i < count; ++i) {
-            p.drawEllipse(QPointF(plot.left() + slot * (i + 0.5), yOf(chart.values[static_cast<std::size_t>(i)])), 4,
-                          4);
+            p.drawEllipse(
+                QPointF(plot.left() + slot * (i + 0.5), yOf(chart.values[static_cast<std::size_t>(i)])), 4,
+                4);
         }
     }
     p.restore();

@@ -7,11 +7,12 @@
 std::string questionText(const ChartQuestion& chart) {
     switch (chart.ask) {
     case ChartQuestion::Ask::HighestMinusLowest:
-        return "By how much did the highest yearly " + chart.measure + " exceed the lowest (in " + chart.unit +
-               ")?";
+        return "By how much did the highest yearly " + chart.measure + " exceed the lowest (in " +
+               chart.unit + ")?";
     case ChartQuestion::Ask::PercentChange:
-        return "What was the percentage change in " + chart.measure + " from " + chart.labels.at(static_cast<std::size_t>(chart.from)) +
-               " to " + chart.labels.at(static_cast<std::size_t>(chart.to)) + "?";
+        return "What was the percentage change in " + chart.measure + " from " +
+               chart.labels.at(static_cast<std::size_t>(chart.from)) + " to " +
+               chart.labels.at(static_cast<std::size_t>(chart.to)) + "?";
     }
     return {};
 }
@@ -61,7 +62,9 @@ std::optional<std::string> chartAnswer(const ChartQuestion& chart) {
     return value ? std::optional<std::string>(fromHundredths(*value)) : std::nullopt;
 }
 
-std::array<std::string, 4> captionsOf(const ChartQuestion& chart) { return chart.captions; }
+std::array<std::string, 4> captionsOf(const ChartQuestion& chart) {
+    return chart.captions;
+}
 
 int answerIndex(const ChartQuestion& chart) {
     const std::optional<std::string> answer = chartAnswer(chart);

@@ -68,8 +68,8 @@ void paintCell(QPainter& p, const QRect& cell, const QString& letter) {
     p.drawRoundedRect(QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     p.restore();
     if (!letter.isEmpty()) {
-        Style::drawText(p, QRect(cell.left(), cell.bottom() + 2, cell.width(), letterHeight), Qt::AlignCenter, letter,
-                        Style::font(Face::Sans, 14, true), Style::gold);
+        Style::drawText(p, QRect(cell.left(), cell.bottom() + 2, cell.width(), letterHeight), Qt::AlignCenter,
+                        letter, Style::font(Face::Sans, 14, true), Style::gold);
     }
 }
 
@@ -104,7 +104,8 @@ void paintDrawing(QPainter& p, const QRect& cell, const LineDrawing& drawing) {
 } // namespace
 
 void paintQuestion(QPainter& p, const QRect& area, const SeriesQuestion& question) {
-    const int used = paintInstruction(p, area, QStringLiteral("Which answer figure comes next in the series?"));
+    const int used =
+        paintInstruction(p, area, QStringLiteral("Which answer figure comes next in the series?"));
     const int count = static_cast<int>(question.series.size()) + 1;
     const int gap = (area.width() - count * cellSize) / (count + 1);
     const int top = area.top() + used + 4;
@@ -121,13 +122,15 @@ void paintQuestion(QPainter& p, const QRect& area, const SeriesQuestion& questio
     const int answersTop = top + cellSize + 10;
     Style::drawText(p, QRect(area.left() + 6, answersTop, area.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
                     QStringLiteral("Answer figures"), Style::font(Face::Sans, 12, true), Style::muted);
-    paintAnswerRow(p, area, answersTop + 20,
-                   [&](const QRect& cell, int i) { paintFigure(p, cell, question.candidates[static_cast<std::size_t>(i)]); });
+    paintAnswerRow(p, area, answersTop + 20, [&](const QRect& cell, int i) {
+        paintFigure(p, cell, question.candidates[static_cast<std::size_t>(i)]);
+    });
 }
 
 void paintQuestion(QPainter& p, const QRect& area, const MirrorQuestion& question) {
     const int used = paintInstruction(
-        p, area, QStringLiteral("Which answer figure is the mirror image of the given figure in the mirror line?"));
+        p, area,
+        QStringLiteral("Which answer figure is the mirror image of the given figure in the mirror line?"));
     const int top = area.top() + used + 2;
     const QRect given(area.left() + 150, top, cellSize, cellSize);
     paintCell(p, given, QString());
@@ -142,16 +145,19 @@ void paintQuestion(QPainter& p, const QRect& area, const MirrorQuestion& questio
     Style::drawText(p, QRect(mirrorX + 8, top, 120, cellSize), Qt::AlignLeft | Qt::AlignVCenter,
                     QStringLiteral("mirror line"), Style::font(Face::Sans, 12, true), Style::gold);
     paintAnswerRow(p, area, top + cellSize + 12, [&](const QRect& cell, int i) {
-        paintDrawing(p, cell, transformed(question.drawing, question.candidates[static_cast<std::size_t>(i)]));
+        paintDrawing(p, cell,
+                     transformed(question.drawing, question.candidates[static_cast<std::size_t>(i)]));
     });
 }
 
 void paintQuestion(QPainter& p, const QRect& area, const OddFigureQuestion& question) {
-    const int used = paintInstruction(p, area, QStringLiteral("Three of these figures share a rule. Which figure "
-                                                              "does not belong to the group?"));
+    const int used = paintInstruction(p, area,
+                                      QStringLiteral("Three of these figures share a rule. Which figure "
+                                                     "does not belong to the group?"));
     const int top = area.top() + used + (area.height() - used - cellSize - letterHeight) / 2;
     const int size = cellSize;
     paintAnswerRow(p, area, top, [&](const QRect& cell, int i) {
-        paintFigure(p, QRect(cell.topLeft(), QSize(size, size)), question.figures[static_cast<std::size_t>(i)]);
+        paintFigure(p, QRect(cell.topLeft(), QSize(size, size)),
+                    question.figures[static_cast<std::size_t>(i)]);
     });
 }

@@ -81,11 +81,19 @@ bool sameDrawing(const LineDrawing& a, const LineDrawing& b) {
     return strokes(a) == strokes(b) && dots(a) == dots(b);
 }
 
-bool dotsMatchSides(const Figure& figure) { return figure.dots == figure.sides; }
+bool dotsMatchSides(const Figure& figure) {
+    return figure.dots == figure.sides;
+}
 
-std::array<std::string, 4> captionsOf(const SeriesQuestion&) { return letterCaptions; }
-std::array<std::string, 4> captionsOf(const MirrorQuestion&) { return letterCaptions; }
-std::array<std::string, 4> captionsOf(const OddFigureQuestion&) { return letterCaptions; }
+std::array<std::string, 4> captionsOf(const SeriesQuestion&) {
+    return letterCaptions;
+}
+std::array<std::string, 4> captionsOf(const MirrorQuestion&) {
+    return letterCaptions;
+}
+std::array<std::string, 4> captionsOf(const OddFigureQuestion&) {
+    return letterCaptions;
+}
 
 int answerIndex(const SeriesQuestion& question) {
     if (!followsRule(question)) {

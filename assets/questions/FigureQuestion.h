@@ -7,9 +7,9 @@
 // A figure of the figure questions: a polygon (or a circle), plain or shaded, with an arrow
 // from its centre and a number of dots inside.
 struct Figure {
-    int sides = 0;          // 0 draws a circle
+    int sides = 0; // 0 draws a circle
     bool shaded = false;
-    int arrowDegrees = -1;  // clockwise from twelve o'clock; -1 draws no arrow
+    int arrowDegrees = -1; // clockwise from twelve o'clock; -1 draws no arrow
     int dots = 0;
     friend bool operator==(const Figure&, const Figure&) = default;
 };

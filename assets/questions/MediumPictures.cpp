@@ -54,8 +54,8 @@ QuestionPicture growingPolygon() {
 
 QuestionPicture flagMirror() {
     MirrorQuestion mirror;
-    mirror.drawing.strokes = {{{-2, 3}, {-2, -3}}, {{-2, -3}, {2, -2}}, {{2, -2}, {-2, -1}},
-                              {{-2, 1}, {0, 1}},   {{-3, 3}, {-1, 3}}};
+    mirror.drawing.strokes = {
+        {{-2, 3}, {-2, -3}}, {{-2, -3}, {2, -2}}, {{2, -2}, {-2, -1}}, {{-2, 1}, {0, 1}}, {{-3, 3}, {-1, 3}}};
     mirror.drawing.dots = {{1, 2}};
     mirror.candidates = {Transform::MirrorLeftRight, Transform::Rotate180, Transform::MirrorUpDown,
                          Transform::Rotate90};
@@ -148,7 +148,8 @@ QuestionPicture monsoonOrder() {
     jumbled.sentence = "When the monsoon rains finally arrived, the farmers of the valley hurried out to "
                        "their fields to plant the rice that would feed them through the winter.";
     jumbled.parts = {"that would feed them through the winter.", "hurried out to their fields",
-                     "When the monsoon rains finally arrived,", "to plant the rice", "the farmers of the valley"};
+                     "When the monsoon rains finally arrived,", "to plant the rice",
+                     "the farmers of the valley"};
     jumbled.captions = {"ACEBD", "ACBDE", "EDACB", "CEBDA"};
     return {"Jumbled2.gif", 25, medium, 1, jumbled};
 }
@@ -156,7 +157,7 @@ QuestionPicture monsoonOrder() {
 } // namespace
 
 std::vector<QuestionPicture> mediumPictures() {
-    return {bookSales(),       companyProfit(), turningArrow(), growingPolygon(), flagMirror(),
-            dotsAndSides(),    composerAnalogy(), beeAnalogy(), bridgeBlank(),  cakeBlank(),
-            playersError(),    mangoesError(),  lighthouseOrder(), monsoonOrder()};
+    return {bookSales(),    companyProfit(),   turningArrow(),    growingPolygon(), flagMirror(),
+            dotsAndSides(), composerAnalogy(), beeAnalogy(),      bridgeBlank(),    cakeBlank(),
+            playersError(), mangoesError(),    lighthouseOrder(), monsoonOrder()};
 }

@@ -12,4 +12,6 @@ int paintInstruction(QPainter& p, const QRect& area, const QString& text) {
     return rect.height() + 8;
 }
 
-QString optionLabel(int index) { return QString(QChar(u'A' + index)); }
+QString optionLabel(int index) {
+    return QString(QChar(u'A' + index));
+}

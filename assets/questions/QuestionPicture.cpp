@@ -4,7 +4,9 @@
 
 PictureKey pictureKey(const QuestionPicture& picture) {
     return std::visit(
-        [](const auto& data) { return PictureKey{captionsOf(data), answerLetter(answerIndex(data))}; },
+        [](const auto& data) {
+            return PictureKey{captionsOf(data), answerLetter(answerIndex(data))};
+        },
         picture.data);
 }
 

@@ -17,10 +17,18 @@ std::string relationOf(const AnalogyQuestion& question, const std::string& from,
 
 VerbForm formAfter(const std::string& helper) {
     static const std::map<std::string, VerbForm> forms{
-        {"will", VerbForm::Base},         {"can", VerbForm::Base},          {"must", VerbForm::Base},
-        {"should", VerbForm::Base},       {"would", VerbForm::Base},        {"to", VerbForm::Base},
-        {"has", VerbForm::PastParticiple}, {"have", VerbForm::PastParticiple}, {"had", VerbForm::PastParticiple},
-        {"is", VerbForm::Ing},            {"are", VerbForm::Ing},           {"was", VerbForm::Ing},
+        {"will", VerbForm::Base},
+        {"can", VerbForm::Base},
+        {"must", VerbForm::Base},
+        {"should", VerbForm::Base},
+        {"would", VerbForm::Base},
+        {"to", VerbForm::Base},
+        {"has", VerbForm::PastParticiple},
+        {"have", VerbForm::PastParticiple},
+        {"had", VerbForm::PastParticiple},
+        {"is", VerbForm::Ing},
+        {"are", VerbForm::Ing},
+        {"was", VerbForm::Ing},
         {"were", VerbForm::Ing},
     };
     const auto found = forms.find(helper);
@@ -58,10 +66,18 @@ std::string sentenceOrder(const JumbledQuestion& question) {
     return matches == 1 ? found : std::string();
 }
 
-std::array<std::string, 4> captionsOf(const AnalogyQuestion&) { return letterCaptions; }
-std::array<std::string, 4> captionsOf(const FillQuestion&) { return letterCaptions; }
-std::array<std::string, 4> captionsOf(const ErrorQuestion&) { return letterCaptions; }
-std::array<std::string, 4> captionsOf(const JumbledQuestion& question) { return question.captions; }
+std::array<std::string, 4> captionsOf(const AnalogyQuestion&) {
+    return letterCaptions;
+}
+std::array<std::string, 4> captionsOf(const FillQuestion&) {
+    return letterCaptions;
+}
+std::array<std::string, 4> captionsOf(const ErrorQuestion&) {
+    return letterCaptions;
+}
+std::array<std::string, 4> captionsOf(const JumbledQuestion& question) {
+    return question.captions;
+}
 
 int answerIndex(const AnalogyQuestion& question) {
     const std::string relation = relationOf(question, question.first, question.second);
@@ -88,9 +104,9 @@ int answerIndex(const ErrorQuestion& question) {
         return -1;
     }
     std::array<bool, 4> wrong{};
-    std::transform(question.parts.begin(), question.parts.end(), wrong.begin(), [&](const SentencePart& part) {
-        return part.verb != Number::None && part.verb != subject->subject;
-    });
+    std::transform(
+        question.parts.begin(), question.parts.end(), wrong.begin(),
+        [&](const SentencePart& part) { return part.verb != Number::None && part.verb != subject->subject; });
     return uniqueIndexOf(wrong, true);
 }
 

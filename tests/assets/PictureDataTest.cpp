@@ -23,8 +23,8 @@ TEST(ChartAnswer, percentChangeIsWrittenAsTheOptionsWriteIt) {
         int before, after;
         std::optional<std::string> expected;
     } cases[] = {
-        {75, 60, "-20"}, {40, 50, "25"}, {40, 45, "12.5"}, {80, 70, "-12.5"}, {400, 401, "0.25"},
-        {50, 50, "0"},   {30, 40, std::nullopt}, // 33.33...
+        {75, 60, "-20"},       {40, 50, "25"}, {40, 45, "12.5"},       {80, 70, "-12.5"},
+        {400, 401, "0.25"},    {50, 50, "0"},  {30, 40, std::nullopt}, // 33.33...
         {0, 40, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -77,34 +77,45 @@ TEST(SeriesAnswer, aBrokenSeriesOrTwoFittingCandidatesGiveNoAnswer) {
 
 TEST(MirrorAnswer, transformsMoveEveryPointAsTheirNamesSay) {
     const LineDrawing d{{{{1, 2}, {3, 2}}}, {{1, -1}}};
-    EXPECT_TRUE(sameDrawing(transformed(d, Transform::MirrorLeftRight), LineDrawing{{{{-3, 2}, {-1, 2}}}, {{-1, -1}}}));
-    EXPECT_TRUE(sameDrawing(transformed(d, Transform::MirrorUpDown), LineDrawing{{{{1, -2}, {3, -2}}}, {{1, 1}}}));
-    EXPECT_TRUE(sameDrawing(transformed(d, Transform::Rotate180), LineDrawing{{{{-1, -2}, {-3, -2}}}, {{-1, 1}}}));
+    EXPECT_TRUE(sameDrawing(transformed(d, Transform::MirrorLeftRight),
+                            LineDrawing{{{{-3, 2}, {-1, 2}}}, {{-1, -1}}}));
+    EXPECT_TRUE(
+        sameDrawing(transformed(d, Transform::MirrorUpDown), LineDrawing{{{{1, -2}, {3, -2}}}, {{1, 1}}}));
+    EXPECT_TRUE(
+        sameDrawing(transformed(d, Transform::Rotate180), LineDrawing{{{{-1, -2}, {-3, -2}}}, {{-1, 1}}}));
     // Clockwise on screen, where y grows downwards: right becomes down.
-    EXPECT_TRUE(sameDrawing(transformed(LineDrawing{{}, {{1, 0}}}, Transform::Rotate90), LineDrawing{{}, {{0, 1}}}));
-    EXPECT_TRUE(sameDrawing(transformed(LineDrawing{{}, {{1, 0}}}, Transform::Rotate270), LineDrawing{{}, {{0, -1}}}));
+    EXPECT_TRUE(
+        sameDrawing(transformed(LineDrawing{{}, {{1, 0}}}, Transform::Rotate90), LineDrawing{{}, {{0, 1}}}));
+    EXPECT_TRUE(sameDrawing(transformed(LineDrawing{{}, {{1, 0}}}, Transform::Rotate270),
+                            LineDrawing{{}, {{0, -1}}}));
 }
 
 TEST(MirrorAnswer, aCandidateThatLooksLikeTheMirrorImageTooMakesItAmbiguous) {
     MirrorQuestion q;
     q.drawing = {{{{0, -2}, {0, 2}}, {{0, -2}, {2, -2}}}, {}}; // a post with a bar to its right
-    q.candidates = {Transform::MirrorLeftRight, Transform::Rotate180, Transform::MirrorUpDown, Transform::Rotate90};
+    q.candidates = {Transform::MirrorLeftRight, Transform::Rotate180, Transform::MirrorUpDown,
+                    Transform::Rotate90};
     EXPECT_EQ(answerIndex(q), 0);
     q.drawing = {{{{-2, 0}, {2, 0}}}, {}}; // a level bar looks the same in every mirror
     EXPECT_EQ(answerIndex(q), -1);
 }
 
 TEST(OddFigureAnswer, theOneFigureWhoseDotsDoNotMatchItsSides) {
-    OddFigureQuestion q{{Figure{3, false, -1, 3}, Figure{4, true, -1, 5}, Figure{5, false, -1, 5}, Figure{6, true, -1, 6}}};
+    OddFigureQuestion q{
+        {Figure{3, false, -1, 3}, Figure{4, true, -1, 5}, Figure{5, false, -1, 5}, Figure{6, true, -1, 6}}};
     EXPECT_EQ(answerIndex(q), 1);
     q.figures[2].dots = 4;
     EXPECT_EQ(answerIndex(q), -1);
-    q.figures = {Figure{3, false, -1, 3}, Figure{4, false, -1, 4}, Figure{5, false, -1, 5}, Figure{6, false, -1, 6}};
+    q.figures = {Figure{3, false, -1, 3}, Figure{4, false, -1, 4}, Figure{5, false, -1, 5},
+                 Figure{6, false, -1, 6}};
     EXPECT_EQ(answerIndex(q), -1);
 }
 
 TEST(AnalogyAnswer, theOptionWithTheSameRelationAsTheGivenPair) {
-    AnalogyQuestion q{"Bird", "Nest", "Bee", {"Honey", "Flower", "Sting", "Hive"},
+    AnalogyQuestion q{"Bird",
+                      "Nest",
+                      "Bee",
+                      {"Honey", "Flower", "Sting", "Hive"},
                       {{"Bird", "Nest", "lives in"}, {"Bee", "Hive", "lives in"}, {"Bee", "Honey", "makes"}}};
     EXPECT_EQ(answerIndex(q), 3);
     q.links.push_back({"Bee", "Flower", "lives in"});
@@ -119,7 +130,8 @@ TEST(FillAnswer, theHelpingVerbBeforeTheBlankDecidesTheForm) {
     EXPECT_EQ(formAfter("were"), VerbForm::Ing);
     EXPECT_EQ(lastWord("the children had "), "had");
     EXPECT_EQ(lastWord("will"), "will");
-    FillQuestion q{"They have", "the letter.",
+    FillQuestion q{"They have",
+                   "the letter.",
                    {VerbChoice{"write", VerbForm::Base}, VerbChoice{"written", VerbForm::PastParticiple},
                     VerbChoice{"wrote", VerbForm::Past}, VerbChoice{"writing", VerbForm::Ing}}};
     EXPECT_EQ(answerIndex(q), 1);
@@ -129,14 +141,16 @@ TEST(FillAnswer, theHelpingVerbBeforeTheBlankDecidesTheForm) {
 
 TEST(ErrorAnswer, theMainVerbThatDisagreesWithTheSubject) {
     ErrorQuestion q{{SentencePart{"The list of items", Number::Singular}, SentencePart{"that you ordered"},
-                     SentencePart{"from the shop"}, SentencePart{"are on the table.", Number::None, Number::Plural}}};
+                     SentencePart{"from the shop"},
+                     SentencePart{"are on the table.", Number::None, Number::Plural}}};
     EXPECT_EQ(answerIndex(q), 3);
     q.parts[3].verb = Number::Singular;
     EXPECT_EQ(answerIndex(q), -1); // no error at all
 }
 
 TEST(JumbledAnswer, theOneOrderThatRebuildsTheSentence) {
-    JumbledQuestion q{"one two three four", {"three", "four", "two", "one"}, {"ABCD", "DCAB", "CDAB", "DBAC"}};
+    JumbledQuestion q{
+        "one two three four", {"three", "four", "two", "one"}, {"ABCD", "DCAB", "CDAB", "DBAC"}};
     EXPECT_EQ(sentenceOrder(q), "DCAB");
     EXPECT_EQ(answerIndex(q), 1);
     q.sentence = "one two three five";

@@ -13,8 +13,12 @@
 
 namespace {
 
-QString imagesFile(const QString& name) { return QCoreApplication::applicationDirPath() + "/Images/" + name; }
-QString resource(const QString& name) { return ":/pictures/" + name; }
+QString imagesFile(const QString& name) {
+    return QCoreApplication::applicationDirPath() + "/Images/" + name;
+}
+QString resource(const QString& name) {
+    return ":/pictures/" + name;
+}
 
 // The windows' layouts are in twips, 15 to a pixel.
 QRect twips(int left, int top, int width, int height) {
@@ -22,14 +26,20 @@ QRect twips(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
 }
 
-QRect toRect(const PosterLayout::Rect& r) { return {r.x, r.y, r.width, r.height}; }
+QRect toRect(const PosterLayout::Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
 
 bool isGold(QRgb c) {
     return qRed(c) >= 0x68 && qRed(c) <= 0xC0 && qGreen(c) >= 0x48 && qGreen(c) <= 0x9A && qBlue(c) < 0x48 &&
            qRed(c) > qGreen(c) + 0x12;
 }
-bool isSlate(QRgb c) { return qBlue(c) > qRed(c) + 0x20 && qBlue(c) >= 0x58 && qRed(c) < 0x60; }
-bool isCloseRed(QRgb c) { return qRed(c) > 0x88 && qGreen(c) < 0x70 && qBlue(c) < 0x70; }
+bool isSlate(QRgb c) {
+    return qBlue(c) > qRed(c) + 0x20 && qBlue(c) >= 0x58 && qRed(c) < 0x60;
+}
+bool isCloseRed(QRgb c) {
+    return qRed(c) > 0x88 && qGreen(c) < 0x70 && qBlue(c) < 0x70;
+}
 
 // The share of the pixels of `rect` that pass `test`.
 double share(const QImage& image, const QRect& rect, const std::function<bool(QRgb)>& test) {
@@ -81,32 +91,53 @@ void PictureFilesTest::fileHasItsFormatAndSize_data() {
         const char* format;
         QSize size;
     } rows[] = {
-        {"tick.gif", true, "gif", {16, 16}},          {"question.gif", true, "gif", {16, 16}},
-        {"bigtick.gif", true, "gif", {16, 16}},       {"right.jpg", true, "jpeg", {25, 25}},
-        {"wrong.jpg", true, "jpeg", {25, 25}},        {"notattempted.JPG", true, "jpeg", {25, 25}},
-        {"hyperlink.ico", true, "ico", {32, 32}},     {"FlashButtonShow.JPG", true, "jpeg", {398, 267}},
-        {"FlashButtonHide.JPG", true, "jpeg", {398, 267}}, {"PrintPoster.bmp", true, "bmp", {391, 477}},
-        {"PrintPosterView.bmp", true, "bmp", {391, 477}}, {"DIQn1.jpg", true, "jpeg", question},
-        {"DIQn2.jpg", true, "jpeg", question},        {"VSQn1.JPG", true, "jpeg", question},
-        {"VSQn2.JPG", true, "jpeg", question},        {"Qn1.jpg", true, "jpeg", question},
-        {"Qn2.jpg", true, "jpeg", question},          {"Analogy1.gif", true, "gif", gifQuestion},
-        {"Analogy2.gif", true, "gif", gifQuestion},   {"Fill1.gif", true, "gif", gifQuestion},
-        {"Fill2.gif", true, "gif", gifQuestion},      {"Error1.gif", true, "gif", gifQuestion},
-        {"Error2.gif", true, "gif", gifQuestion},     {"Jumbled1.gif", true, "gif", gifQuestion},
-        {"Jumbled2.gif", true, "gif", gifQuestion},   {"skin.bmp", false, "bmp", {810, 590}},
-        {"start.bmp", false, "bmp", {104, 23}},       {"prodlist.bmp", false, "bmp", {548, 292}},
-        {"howtoorder.bmp", false, "bmp", {466, 364}}, {"sample_question.jpg", false, "jpeg", question},
-        {"next.jpg", false, "jpeg", {116, 21}},       {"next_disabled.jpg", false, "jpeg", {46, 21}},
-        {"skip.jpg", false, "jpeg", {116, 21}},       {"skip_disabled.jpg", false, "jpeg", {46, 21}},
-        {"quit.jpg", false, "jpeg", {116, 21}},       {"quit_disabled.jpg", false, "jpeg", {46, 21}},
-        {"splash.gif", false, "gif", {400, 256}},     {"endscreen.bmp", false, "bmp", {393, 454}},
-        {"flash_title.bmp", false, "bmp", {400, 24}}, {"flash_first.jpg", false, "jpeg", {398, 288}},
-        {"flash_card.jpg", false, "jpeg", {398, 267}}, {"poster.bmp", false, "bmp", {391, 477}},
+        {"tick.gif", true, "gif", {16, 16}},
+        {"question.gif", true, "gif", {16, 16}},
+        {"bigtick.gif", true, "gif", {16, 16}},
+        {"right.jpg", true, "jpeg", {25, 25}},
+        {"wrong.jpg", true, "jpeg", {25, 25}},
+        {"notattempted.JPG", true, "jpeg", {25, 25}},
+        {"hyperlink.ico", true, "ico", {32, 32}},
+        {"FlashButtonShow.JPG", true, "jpeg", {398, 267}},
+        {"FlashButtonHide.JPG", true, "jpeg", {398, 267}},
+        {"PrintPoster.bmp", true, "bmp", {391, 477}},
+        {"PrintPosterView.bmp", true, "bmp", {391, 477}},
+        {"DIQn1.jpg", true, "jpeg", question},
+        {"DIQn2.jpg", true, "jpeg", question},
+        {"VSQn1.JPG", true, "jpeg", question},
+        {"VSQn2.JPG", true, "jpeg", question},
+        {"Qn1.jpg", true, "jpeg", question},
+        {"Qn2.jpg", true, "jpeg", question},
+        {"Analogy1.gif", true, "gif", gifQuestion},
+        {"Analogy2.gif", true, "gif", gifQuestion},
+        {"Fill1.gif", true, "gif", gifQuestion},
+        {"Fill2.gif", true, "gif", gifQuestion},
+        {"Error1.gif", true, "gif", gifQuestion},
+        {"Error2.gif", true, "gif", gifQuestion},
+        {"Jumbled1.gif", true, "gif", gifQuestion},
+        {"Jumbled2.gif", true, "gif", gifQuestion},
+        {"skin.bmp", false, "bmp", {810, 590}},
+        {"start.bmp", false, "bmp", {104, 23}},
+        {"prodlist.bmp", false, "bmp", {548, 292}},
+        {"howtoorder.bmp", false, "bmp", {466, 364}},
+        {"sample_question.jpg", false, "jpeg", question},
+        {"next.jpg", false, "jpeg", {116, 21}},
+        {"next_disabled.jpg", false, "jpeg", {46, 21}},
+        {"skip.jpg", false, "jpeg", {116, 21}},
+        {"skip_disabled.jpg", false, "jpeg", {46, 21}},
+        {"quit.jpg", false, "jpeg", {116, 21}},
+        {"quit_disabled.jpg", false, "jpeg", {46, 21}},
+        {"splash.gif", false, "gif", {400, 256}},
+        {"endscreen.bmp", false, "bmp", {393, 454}},
+        {"flash_title.bmp", false, "bmp", {400, 24}},
+        {"flash_first.jpg", false, "jpeg", {398, 288}},
+        {"flash_card.jpg", false, "jpeg", {398, 267}},
+        {"poster.bmp", false, "bmp", {391, 477}},
     };
     for (const auto& row : rows) {
         const QString name = QString::fromLatin1(row.name);
-        QTest::addRow("%s", row.name) << (row.inImages ? imagesFile(name) : resource(name))
-                                      << QByteArray(row.format) << row.size;
+        QTest::addRow("%s", row.name)
+            << (row.inImages ? imagesFile(name) : resource(name)) << QByteArray(row.format) << row.size;
     }
 }
 
@@ -149,8 +180,12 @@ void PictureFilesTest::questionPictureKeepsToTheCornerTheFrameShows() {
     const QImage image = load(imagesFile(name));
     const QRect corner(0, 0, 545, 310);
     auto plain = [](QRgb c) { return qRed(c) >= 0xF0 && qGreen(c) >= 0xF0 && qBlue(c) >= 0xF0; };
-    QCOMPARE(share(image, QRect(corner.right() + 1, 0, image.width() - corner.width(), image.height()), plain), 1.0);
-    QCOMPARE(share(image, QRect(0, corner.bottom() + 1, corner.width(), image.height() - corner.height()), plain), 1.0);
+    QCOMPARE(
+        share(image, QRect(corner.right() + 1, 0, image.width() - corner.width(), image.height()), plain),
+        1.0);
+    QCOMPARE(
+        share(image, QRect(0, corner.bottom() + 1, corner.width(), image.height() - corner.height()), plain),
+        1.0);
     QVERIFY(share(image, corner, plain) < 0.99); // and the corner holds the question
 }
 
@@ -168,8 +203,8 @@ void PictureFilesTest::buttonsLieExactlyWhereTheWindowsClick_data() {
     QTest::addRow("flash no Remove All") << first << twips(3960, 3240, 1815, 375) << false;
     QTest::addRow("flash no Show Only Remembered") << first << twips(480, 1080, 2775, 255) << false;
     QTest::addRow("flash no Remembered") << first << twips(480, 2520, 1455, 255) << false;
-    for (const QString& card : {resource("flash_card.jpg"), imagesFile("FlashButtonShow.JPG"),
-                                imagesFile("FlashButtonHide.JPG")}) {
+    for (const QString& card :
+         {resource("flash_card.jpg"), imagesFile("FlashButtonShow.JPG"), imagesFile("FlashButtonHide.JPG")}) {
         const QString face = card.section('/', -1);
         QTest::addRow("%s Show", qPrintable(face)) << card << twips(1440, 3360, 975, 255) << true;
         QTest::addRow("%s no Previous", qPrintable(face)) << card << twips(240, 3360, 975, 255) << false;
@@ -178,10 +213,10 @@ void PictureFilesTest::buttonsLieExactlyWhereTheWindowsClick_data() {
     }
     for (const QString& poster : {resource("poster.bmp"), imagesFile("PrintPoster.bmp")}) {
         const QString screen = poster.section('/', -1);
-        for (const QRect& area : {twips(3600, 1080, 1680, 315), twips(720, 2400, 1215, 375),
-                                  twips(720, 3600, 1815, 375), twips(2880, 5160, 1335, 375),
-                                  twips(360, 6120, 1455, 375), twips(2160, 6120, 1455, 375),
-                                  twips(3960, 6120, 1455, 375)}) {
+        for (const QRect& area :
+             {twips(3600, 1080, 1680, 315), twips(720, 2400, 1215, 375), twips(720, 3600, 1815, 375),
+              twips(2880, 5160, 1335, 375), twips(360, 6120, 1455, 375), twips(2160, 6120, 1455, 375),
+              twips(3960, 6120, 1455, 375)}) {
             QTest::addRow("%s at %d,%d", qPrintable(screen), area.x(), area.y()) << poster << area << true;
         }
     }
@@ -240,7 +275,7 @@ void PictureFilesTest::skinHeadingsShowAboveTheirControls() {
 }
 
 void PictureFilesTest::posterSectionsFitTheVisibleViewScreen() {
-    const QRect visible(3, 22, 386, 455);         // the picture's part inside the window's outline
+    const QRect visible(3, 22, 386, 455); // the picture's part inside the window's outline
     const QRect buttons(0, twips(0, 6480, 0, 0).y(), 391, 25);
     const QImage view = load(imagesFile("PrintPosterView.bmp"));
     const QRect sections[] = {toRect(PosterLayout::textBox), toRect(PosterLayout::percentage),

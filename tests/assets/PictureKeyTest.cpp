@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 
-void PrintTo(const QuestionPicture& picture, std::ostream* out) { *out << picture.fileName; }
+void PrintTo(const QuestionPicture& picture, std::ostream* out) {
+    *out << picture.fileName;
+}
 
 namespace {
 
