@@ -1,0 +1,295 @@
+#include "SideWindowTesting.h"
+
+#include "ClickArea.h"
+#include "CompiledPicture.h"
+#include "FormPrintPoster.h"
+#include "HighlightFrame.h"
+#include "ImageFiles.h"
+#include "PosterLayout.h"
+
+using namespace SideWindowTesting;
+
+namespace {
+
+const QSize posterSize(391, 477);
+const QString firstScreenName = QStringLiteral("PrintPoster.bmp");
+const QString viewScreenName = QStringLiteral("PrintPosterView.bmp");
+
+const QStringList firstScreenLabels{"LabelFirstScreenView", "LabelFirstScreenPrint", "LabelFirstScreenClose",
+                                    "LabelClose",           "LabelTextBox",          "LabelPercentage",
+                                    "LabelInverses",        "LabelCheatSheet"};
+const QStringList viewScreenLabels{"LabelSecondScreenPrint", "LabelSecondScreenClose",
+                                   "LabelSecondScreenTopClose"};
+
+QRect toQRect(const PosterLayout::Rect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+QImage compiledPoster() {
+    return asImage(compiledPicture(QStringLiteral(":/pictures/poster.bmp"), posterSize));
+}
+
+} // namespace
+
+class FormPrintPosterTest : public QObject, public SideWindowFixture<FormPrintPoster> {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void freshWindowShowsTheFirstScreen();
+    void labelsLieWhereTheLayoutPutsThem_data();
+    void labelsLieWhereTheLayoutPutsThem();
+    void viewAndBack();
+    void topRightSquareGoesToTheEnabledLabel();
+    void areasOfTheOtherScreenTakeNoClick_data();
+    void areasOfTheOtherScreenTakeNoClick();
+    void sectionButtonsFrameTheirSection_data();
+    void sectionButtonsFrameTheirSection();
+    void viewShowsNoFrameAfterASection();
+    void printAreasAskForAPrinter_data();
+    void printAreasAskForAPrinter();
+    void closeAndReopenRestoresTheFirstState_data();
+    void closeAndReopenRestoresTheFirstState();
+    void openWhileOpenKeepsTheCurrentScreen();
+    void missingScreenPicturesGiveThePlaceholder();
+
+private:
+    QImage shownPoster() { return shownPicture(control<QLabel>("PicturePosterViewScreen")); }
+    QImage file(const QString& name) { return asImage(ImageFiles::load("Images\\" + name)); }
+    // Every label of the one screen enabled, every label of the other disabled.
+    void verifyScreen(bool viewScreen);
+    HighlightFrame* highlight() { return control<HighlightFrame>("SectionHighlight"); }
+};
+
+void FormPrintPosterTest::initTestCase() {
+    const QDir folder = images();
+    writePicture(folder, firstScreenName, posterSize, QColor(0x30, 0xA0, 0x50), "BMP");
+    writePicture(folder, viewScreenName, posterSize, QColor(0x50, 0x30, 0xA0), "BMP");
+}
+
+void FormPrintPosterTest::cleanup() {
+    closeAll();
+}
+
+void FormPrintPosterTest::verifyScreen(bool viewScreen) {
+    for (const QString& name : firstScreenLabels) {
+        QVERIFY2(control(name)->isEnabled() == !viewScreen, qPrintable(name));
+    }
+    for (const QString& name : viewScreenLabels) {
+        QVERIFY2(control(name)->isEnabled() == viewScreen, qPrintable(name));
+    }
+}
+
+void FormPrintPosterTest::freshWindowShowsTheFirstScreen() {
+    FormPrintPoster* window = open();
+    verifyOpenedWindow(window, QStringLiteral("Print Poster"), QSize(393, 478));
+    QCOMPARE(control("PicturePosterViewScreen")->geometry(), QRect(2, 0, 392, 673));
+    QCOMPARE(shownPoster(), compiledPoster());
+    verifyScreen(false);
+    QVERIFY(!highlight()->isVisible());
+}
+
+void FormPrintPosterTest::labelsLieWhereTheLayoutPutsThem_data() {
+    QTest::addColumn<QRect>("geometry");
+    // The two top-right areas reach down below the outline's cut (laid out 17 high).
+    QTest::addRow("LabelClose") << QRect(368, 0, 17, 39);
+    QTest::addRow("LabelTextBox") << QRect(240, 72, 112, 21);
+    QTest::addRow("LabelPercentage") << QRect(48, 160, 81, 25);
+    QTest::addRow("LabelInverses") << QRect(48, 240, 121, 25);
+    QTest::addRow("LabelCheatSheet") << QRect(192, 344, 89, 25);
+    QTest::addRow("LabelFirstScreenView") << QRect(24, 408, 97, 25);
+    QTest::addRow("LabelFirstScreenPrint") << QRect(144, 408, 97, 25);
+    QTest::addRow("LabelFirstScreenClose") << QRect(264, 408, 97, 25);
+    QTest::addRow("LabelSecondScreenTopClose") << QRect(368, 0, 17, 39);
+    QTest::addRow("LabelSecondScreenPrint") << QRect(80, 432, 97, 25);
+    QTest::addRow("LabelSecondScreenClose") << QRect(232, 432, 97, 25);
+}
+
+void FormPrintPosterTest::labelsLieWhereTheLayoutPutsThem() {
+    QFETCH(QRect, geometry);
+    open();
+    QWidget* label = control(QTest::currentDataTag());
+    QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("PicturePosterViewScreen"));
+    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void FormPrintPosterTest::viewAndBack() {
+    FormPrintPoster* window = open();
+    click(control("LabelFirstScreenView"));
+    QCOMPARE(shownPoster(), file(viewScreenName));
+    verifyScreen(true);
+    QVERIFY(!highlight()->isVisible());
+
+    click(control("LabelSecondScreenClose"));
+    QCOMPARE(FormPrintPoster::current(), window);
+    // The file's first screen now, not the compiled picture.
+    QCOMPARE(shownPoster(), file(firstScreenName));
+    verifyScreen(false);
+
+    click(control("LabelFirstScreenView"));
+    QCOMPARE(shownPoster(), file(viewScreenName));
+    verifyScreen(true);
+}
+
+// LabelClose and LabelSecondScreenTopClose cover the same square, LabelSecondScreenTopClose on top.
+// The outline cuts the square as laid out away; the areas reach down over the box drawn below the cut.
+void FormPrintPosterTest::topRightSquareGoesToTheEnabledLabel() {
+    QPointer<FormPrintPoster> window = open();
+    const QRect box = toQRect(PosterLayout::closeBox);
+    QVERIFY(control("LabelClose")->geometry().contains(box));
+    QVERIFY(control("LabelSecondScreenTopClose")->geometry().contains(box));
+    QVERIFY(window->mask().contains(control("PicturePosterViewScreen")->mapTo(window, box.center())));
+    click(control("LabelFirstScreenView"));
+    click(control("LabelClose"));
+    QCOMPARE(FormPrintPoster::current(), window.data());
+    verifyScreen(false);
+
+    click(control("LabelSecondScreenTopClose"));
+    QCOMPARE(FormPrintPoster::current(), nullptr);
+    processDeletions();
+    QVERIFY(window.isNull());
+}
+
+void FormPrintPosterTest::areasOfTheOtherScreenTakeNoClick_data() {
+    QTest::addColumn<bool>("viewScreen");
+    for (const QString& name : viewScreenLabels) {
+        if (name != QLatin1String("LabelSecondScreenTopClose")) {
+            QTest::addRow("%s", qPrintable(name)) << false;
+        }
+    }
+    for (const QString& name : firstScreenLabels) {
+        if (name != QLatin1String("LabelClose")) {
+            QTest::addRow("%s", qPrintable(name)) << true;
+        }
+    }
+}
+
+void FormPrintPosterTest::areasOfTheOtherScreenTakeNoClick() {
+    QFETCH(bool, viewScreen);
+    FormPrintPoster* window = open();
+    if (viewScreen) {
+        click(control("LabelFirstScreenView"));
+    }
+    const QImage before = shownPoster();
+    auto* label = control<ClickArea>(QTest::currentDataTag());
+    QSignalSpy clicks(label, &ClickArea::clicked);
+    ModalDialogCatcher dialogs;
+    click(label);
+    QVERIFY(clicks.isEmpty());
+    QCOMPARE(dialogs.seen(), QString());
+    QCOMPARE(FormPrintPoster::current(), window);
+    QCOMPARE(shownPoster(), before);
+    verifyScreen(viewScreen);
+    QVERIFY(!highlight()->isVisible());
+}
+
+void FormPrintPosterTest::sectionButtonsFrameTheirSection_data() {
+    QTest::addColumn<QRect>("section");
+    QTest::addRow("LabelTextBox") << toQRect(PosterLayout::textBox);
+    QTest::addRow("LabelPercentage") << toQRect(PosterLayout::percentage);
+    QTest::addRow("LabelInverses") << toQRect(PosterLayout::inverses);
+    QTest::addRow("LabelCheatSheet") << toQRect(PosterLayout::cheatSheet);
+}
+
+void FormPrintPosterTest::sectionButtonsFrameTheirSection() {
+    QFETCH(QRect, section);
+    open();
+    click(control(QTest::currentDataTag()));
+    QCOMPARE(shownPoster(), file(viewScreenName));
+    verifyScreen(true);
+    QVERIFY(highlight()->isVisible());
+    QCOMPARE(highlight()->framedArea(), section);
+    QVERIFY(highlight()->geometry().contains(section));
+
+    click(control("LabelSecondScreenClose"));
+    verifyScreen(false);
+    QVERIFY(!highlight()->isVisible());
+}
+
+void FormPrintPosterTest::viewShowsNoFrameAfterASection() {
+    open();
+    click(control("LabelInverses"));
+    click(control("LabelSecondScreenClose"));
+    click(control("LabelFirstScreenView"));
+    verifyScreen(true);
+    QVERIFY(!highlight()->isVisible());
+}
+
+void FormPrintPosterTest::printAreasAskForAPrinter_data() {
+    QTest::addColumn<bool>("viewScreen");
+    QTest::addRow("LabelFirstScreenPrint") << false;
+    QTest::addRow("LabelSecondScreenPrint") << true;
+}
+
+void FormPrintPosterTest::printAreasAskForAPrinter() {
+    QFETCH(bool, viewScreen);
+    FormPrintPoster* window = open();
+    if (viewScreen) {
+        click(control("LabelFirstScreenView"));
+    }
+    ModalDialogCatcher dialogs;
+    click(control(QTest::currentDataTag()));
+    QCOMPARE(dialogs.seen(), QStringLiteral("QPrintDialog"));
+    QCOMPARE(FormPrintPoster::current(), window);
+    verifyScreen(viewScreen);
+}
+
+void FormPrintPosterTest::closeAndReopenRestoresTheFirstState_data() {
+    QTest::addColumn<QString>("closer");
+    QTest::addRow("by the Close button") << "LabelFirstScreenClose";
+    QTest::addRow("by the close box") << "LabelClose";
+}
+
+void FormPrintPosterTest::closeAndReopenRestoresTheFirstState() {
+    QFETCH(QString, closer);
+    QPointer<FormPrintPoster> first = open();
+    click(control("LabelCheatSheet"));
+    click(control("LabelSecondScreenClose"));
+    QCOMPARE(shownPoster(), file(firstScreenName));
+
+    click(control(closer));
+    QCOMPARE(FormPrintPoster::current(), nullptr);
+    processDeletions();
+    QVERIFY(first.isNull());
+
+    FormPrintPoster* second = open();
+    verifyOpenedWindow(second, QStringLiteral("Print Poster"), QSize(393, 478));
+    QCOMPARE(shownPoster(), compiledPoster());
+    verifyScreen(false);
+    QVERIFY(!highlight()->isVisible());
+}
+
+void FormPrintPosterTest::openWhileOpenKeepsTheCurrentScreen() {
+    FormPrintPoster* window = open();
+    click(control("LabelPercentage"));
+    window->showMinimized();
+
+    FormPrintPoster::Open();
+    QCOMPARE(FormPrintPoster::current(), window);
+    QVERIFY(!window->isMinimized());
+    QVERIFY(window->isVisible());
+    verifyScreen(true);
+    QCOMPARE(shownPoster(), file(viewScreenName));
+    QCOMPARE(highlight()->framedArea(), toQRect(PosterLayout::percentage));
+    QCOMPARE(windowsOf<FormPrintPoster>(), 1);
+}
+
+void FormPrintPosterTest::missingScreenPicturesGiveThePlaceholder() {
+    open();
+    QTemporaryDir empty;
+    ImageFiles::setImagesFolder(empty.path());
+    const QImage placeholder = asImage(ImageFiles::placeholder(posterSize));
+    click(control("LabelTextBox"));
+    QCOMPARE(shownPoster(), placeholder);
+    verifyScreen(true);
+    QVERIFY(highlight()->isVisible());
+    click(control("LabelSecondScreenClose"));
+    QCOMPARE(shownPoster(), placeholder);
+    verifyScreen(false);
+}
+
+QTEST_MAIN(FormPrintPosterTest)
+#include "FormPrintPosterTest.moc"
