@@ -27,7 +27,7 @@ void drawTable(QPainter& p, QPoint at, const QList<int>& columns, const QList<QS
         for (int c = 0; c < rows.at(r).size(); ++c) {
             const QRect cell(at.x() + columns.at(c), y, columns.at(c + 1) - columns.at(c) - 3, rowHeight);
             Style::drawText(p, cell, Qt::AlignRight | Qt::AlignVCenter, rows.at(r).at(c),
-                            Style::font(Face::SansCondensed, 10, r == 0 || c == 0),
+                            Style::font(Face::SansCondensed, 11, r == 0 || c == 0),
                             r == 0 ? Style::gold : (c == 0 ? Style::slate : Style::ink));
         }
     }
@@ -37,7 +37,7 @@ void drawLines(QPainter& p, const QRect& rect, const QStringList& lines, int lin
     int y = rect.top();
     for (const QString& line : lines) {
         Style::drawText(p, QRect(rect.left() + 2, y, rect.width() - 4, lineHeight),
-                        Qt::AlignLeft | Qt::AlignVCenter, line, Style::font(Face::SansCondensed, 10),
+                        Qt::AlignLeft | Qt::AlignVCenter, line, Style::font(Face::SansCondensed, 11),
                         Style::ink);
         y += lineHeight;
     }

@@ -2,21 +2,41 @@
 
 #include "ClickAreas.h"
 
+#include <QFontInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace Style {
 
+namespace {
+
+// Debian's fonts-dejavu-core and fonts-liberation.
+const char* const families[] = {"DejaVu Sans", "Liberation Sans Narrow", "DejaVu Serif"};
+
+} // namespace
+
 QFont font(Face face, int pixelSize, bool bold) {
-    static const char* const families[] = {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif",
-                                           "DejaVu Sans Mono"};
     QFont f(QString::fromLatin1(families[static_cast<int>(face)]));
     f.setPixelSize(pixelSize);
     f.setBold(bold);
-    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+QStringList missingFonts() {
+    QStringList missing;
+    for (const char* family : families) {
+        for (bool bold : {false, true}) {
+            QFont f(QString::fromLatin1(family));
+            f.setBold(bold);
+            if (QFontInfo(f).family() != f.family()) {
+                missing.append(QString::fromLatin1(family) + (bold ? " Bold" : ""));
+            }
+        }
+    }
+    return missing;
 }
 
 void drawButton(QPainter& painter, const QRect& rect, const QString& text, bool enabled, int pixelSize) {

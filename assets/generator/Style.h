@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -23,9 +24,13 @@ inline const QColor white{0xFF, 0xFF, 0xFF};
 inline const QColor right{0x2E, 0x7D, 0x32};
 inline const QColor wrong{0xB2, 0x3A, 0x30};
 
-enum class Face { Sans, SansCondensed, Serif, Mono };
+enum class Face { Sans, SansCondensed, Serif };
 
 QFont font(Face face, int pixelSize, bool bold = false);
+
+// The families of the faces that this machine lacks: drawn with a stand-in, the text would not
+// fit where it is placed.
+QStringList missingFonts();
 
 // A clickable button; `enabled` false draws the grey look.
 void drawButton(QPainter& painter, const QRect& rect, const QString& text, bool enabled = true,

@@ -5,6 +5,7 @@
 #include "ContactSheet.h"
 #include "Picture.h"
 #include "PictureWriter.h"
+#include "Style.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -54,6 +55,9 @@ int main(int argc, char* argv[]) {
     const QString sheetPath = args.at(3);
     const QStringList expectedNames = args.mid(4);
 
+    if (const QStringList missing = Style::missingFonts(); !missing.isEmpty()) {
+        return fail(QStringLiteral("missing fonts: %1").arg(missing.join(QStringLiteral(", "))));
+    }
     const PictureList pictures = allPictures();
     QSet<QString> drawnNames;
     for (const Picture& picture : pictures) {
