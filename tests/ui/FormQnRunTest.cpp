@@ -36,6 +36,8 @@ private slots:
     void startShowsTheFirstQuestion();
     void wholeTextRun();
     void wholePictureRunThenATextRun();
+    void everyPictureModuleShowsItsPicture_data();
+    void everyPictureModuleShowsItsPicture();
     void nextWithoutAnOptionKeepsTheQuestion();
     void skipAnsweredNoKeepsTheQuestion();
     void quitAnsweredCancelThenOk();
@@ -182,6 +184,24 @@ void FormQnRunTest::wholePictureRunThenATextRun() {
     QVERIFY(!frame->isVisible());
     QVERIFY(h.control("LabelQn")->isVisible());
     QCOMPARE(h.text("LabelQn"), QString::fromStdString(Module1::questionBank().cell(1, 1, 1, FieldQuestion)));
+}
+
+void FormQnRunTest::everyPictureModuleShowsItsPicture_data() {
+    QTest::addColumn<int>("module");
+    for (int module : {11, 12, 13, 20, 21, 22, 25}) {
+        QTest::addRow("m%d", module) << module;
+    }
+}
+
+void FormQnRunTest::everyPictureModuleShowsItsPicture() {
+    QFETCH(int, module);
+    Harness h;
+    h.startRun(QStringLiteral("m%1").arg(module));
+    const QuestionRow& row = Module1::questionBank().row(module, 1, 0);
+    QVERIFY(h.control("FrameImageQN")->isVisible());
+    QCOMPARE(shownColour(h.control<QLabel>("ImageQn")), questionPictureColour(0));
+    QCOMPARE(h.text("LabelQn"), QString::fromStdString(row[FieldQuestion]));
+    QCOMPARE(h.control<QRadioButton>("Option4")->text(), QString::fromStdString(row[FieldOption4]));
 }
 
 void FormQnRunTest::nextWithoutAnOptionKeepsTheQuestion() {
