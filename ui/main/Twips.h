@@ -9,7 +9,11 @@ namespace Twips {
 
 inline constexpr int perPixel = 15;
 
-constexpr int toPixels(int twips) { return (twips + perPixel / 2) / perPixel; }
+// Rounds half away from zero, so that a negative position (a picture reaching out left of its window)
+// rounds like a positive one.
+constexpr int toPixels(int twips) {
+    return twips >= 0 ? (twips + perPixel / 2) / perPixel : -((-twips + perPixel / 2) / perPixel);
+}
 
 inline QPoint point(int left, int top) { return {toPixels(left), toPixels(top)}; }
 inline QSize size(int width, int height) { return {toPixels(width), toPixels(height)}; }
