@@ -2,6 +2,7 @@
 
 #include "ClickArea.h"
 #include "CompiledPicture.h"
+#include "ControlKit.h"
 #include "ImageFiles.h"
 #include "PicturePrinting.h"
 #include "SideWindow.h"
@@ -35,14 +36,15 @@ QPointer<FormFlashCard> FormFlashCard::current_;
 FormFlashCard::FormFlashCard() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     SideWindow::prepare(this, QStringLiteral("FormFlashCard"), QStringLiteral("Flash Cards"),
                         Twips::size(6030, 4320));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, background);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    ControlKit::setBackground(this, background);
     titleStrip_ = compiledPicture(QStringLiteral(":/pictures/flash_title.bmp"), titleSize);
 
-    PicFirstFlash = newPictureBox("PicFirstFlash", Twips::rect(30, 360, 6015, 3975), openingPicture());
-    PicFlash = newPictureBox("PicFlash", Twips::rect(30, 360, 6015, 4095), firstCardPicture());
+    PicFirstFlash = ControlKit::place<QLabel>(this, "PicFirstFlash", Twips::rect(30, 360, 6015, 3975));
+    ControlKit::setBackground(PicFirstFlash, background);
+    ControlKit::showPicture(PicFirstFlash, openingPicture());
+    PicFlash = ControlKit::place<QLabel>(this, "PicFlash", Twips::rect(30, 360, 6015, 4095));
+    ControlKit::setBackground(PicFlash, background);
+    ControlKit::showPicture(PicFlash, firstCardPicture());
     PicFlash->setProperty(tagProperty, QString::fromLatin1(tagShow));
     PicFlash->hide();
 
@@ -87,16 +89,6 @@ FormFlashCard::FormFlashCard() : QWidget(nullptr, Qt::Window | Qt::FramelessWind
     SideWindow::reachBelowOutline(LabelClose);
 }
 
-QLabel* FormFlashCard::newPictureBox(const char* name, const QRect& geometry, const QPixmap& picture) {
-    auto* box = new QLabel(this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
-    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    box->setAutoFillBackground(true);
-    box->setPixmap(picture);
-    return box;
-}
-
 void FormFlashCard::Open() {
     SideWindow::open(current_, [] {
         auto* window = new FormFlashCard; // deletes itself when closed
@@ -130,10 +122,10 @@ void FormFlashCard::LabelShowCards_Click() {
 
 void FormFlashCard::LabelShow_Click() {
     if (PicFlash->property(tagProperty).toString() == QLatin1String(tagShow)) {
-        PicFlash->setPixmap(ImageFiles::loadOrPlaceholder(backFile, cardSize));
+        ControlKit::showPicture(PicFlash, ImageFiles::loadOrPlaceholder(backFile, cardSize));
         PicFlash->setProperty(tagProperty, QString::fromLatin1(tagHide));
     } else {
-        PicFlash->setPixmap(ImageFiles::loadOrPlaceholder(frontFile, cardSize));
+        ControlKit::showPicture(PicFlash, ImageFiles::loadOrPlaceholder(frontFile, cardSize));
         PicFlash->setProperty(tagProperty, QString::fromLatin1(tagShow));
     }
 }

@@ -48,8 +48,6 @@ private:
     void LabelNext_Click() {}
     void LabelAddFlashCard_Click() {}
 
-    QLabel* newPictureBox(const char* name, const QRect& geometry, const QPixmap& picture);
-
     static QPointer<FormFlashCard> current_;
 
     QPixmap titleStrip_;

@@ -2,6 +2,7 @@
 
 #include "ClickArea.h"
 #include "CompiledPicture.h"
+#include "ControlKit.h"
 #include "HighlightFrame.h"
 #include "ImageFiles.h"
 #include "PicturePrinting.h"
@@ -36,12 +37,10 @@ FormPrintPoster::FormPrintPoster() : QWidget(nullptr, Qt::Window | Qt::Frameless
                         Twips::size(5895, 7170));
 
     // Taller than the window; its lower part is never seen.
-    PicturePosterViewScreen = new QLabel(this);
-    PicturePosterViewScreen->setObjectName(QStringLiteral("PicturePosterViewScreen"));
-    PicturePosterViewScreen->setGeometry(Twips::rect(30, 0, 5885, 10095));
-    PicturePosterViewScreen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PicturePosterViewScreen->setAutoFillBackground(true);
-    PicturePosterViewScreen->setPixmap(compiledPoster());
+    PicturePosterViewScreen =
+        ControlKit::place<QLabel>(this, "PicturePosterViewScreen", Twips::rect(30, 0, 5885, 10095));
+    PicturePosterViewScreen->setAutoFillBackground(true); // the desktop's window colour
+    ControlKit::showPicture(PicturePosterViewScreen, compiledPoster());
     highlight_ = new HighlightFrame(PicturePosterViewScreen);
 
     struct Area {
@@ -113,7 +112,8 @@ void FormPrintPoster::Form_Load() {
 }
 
 void FormPrintPoster::LabelFirstScreenView_Click() {
-    PicturePosterViewScreen->setPixmap(ImageFiles::loadOrPlaceholder(viewScreenFile, posterSize));
+    ControlKit::showPicture(PicturePosterViewScreen,
+                            ImageFiles::loadOrPlaceholder(viewScreenFile, posterSize));
     for (ClickArea* label : firstScreenLabels_) {
         label->setEnabled(false);
     }
@@ -132,7 +132,8 @@ void FormPrintPoster::LabelSecondScreenTopClose_Click() {
 
 void FormPrintPoster::showFirstScreen() {
     highlight_->hide();
-    PicturePosterViewScreen->setPixmap(ImageFiles::loadOrPlaceholder(firstScreenFile, posterSize));
+    ControlKit::showPicture(PicturePosterViewScreen,
+                            ImageFiles::loadOrPlaceholder(firstScreenFile, posterSize));
     for (ClickArea* label : firstScreenLabels_) {
         label->setEnabled(true);
     }
