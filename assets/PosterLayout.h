@@ -19,6 +19,6 @@ inline constexpr Rect cheatSheet{6, 356, 380, 72};
 
 // The close (first screen) and back (view screen) box: the top-right square's click areas lie in
 // the rows the window's outline cuts away, so the box is drawn just below them.
-inline constexpr Rect closeBox{368, 22, 17, 16};
+inline constexpr Rect closeBox{368, 24, 17, 16};
 
 } // namespace PosterLayout

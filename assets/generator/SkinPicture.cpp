@@ -11,7 +11,6 @@ namespace {
 namespace Area = MainWindowAreas;
 
 constexpr QSize skinSize(810, 590);
-constexpr int windowWidth = 798; // the skin is wider than the window it lies on
 constexpr int headingHeight = 20;
 constexpr int columnLeft = Outline::cutLeft;
 constexpr int columnWidth = 224;
@@ -26,21 +25,21 @@ QRect columnPanel(int controlTop, int controlBottom, int gap) {
 
 void drawCaptionBar(QPainter& p) {
     Style::drawWindowTitleBar(p, skinSize.width(), captionBottom, QStringLiteral("Quor-vex 4.0"));
-    // The boxes hang from the outline's top edge, inside their hot spots' visible columns; their
-    // rounded tops lie in the rows the outline cuts away.
-    const int right = windowWidth - Outline::cutRight; // the first column the outline cuts away
-    const QRect minimiseBox(Area::minimise.left() + 2, Outline::cutTop - 4, 13, 17);
-    const QRect closeBox(Area::close.left(), Outline::cutTop - 4, right - Area::close.left(), 17);
+    // The boxes hang from the outline's top edge in their hot spots' columns; their rounded tops
+    // lie in the rows the outline cuts away. The close box fills the window's rounded corner,
+    // which trims it, so its cross sits left of the corner's curve.
+    const QRect minimiseBox(Area::minimise.left(), Outline::cutTop - 4, 14, 20);
+    const QRect closeBox(Area::close.left() - 1, Outline::cutTop - 4, 16, 20);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(0x22, 0x22, 0x4A));
     p.setBrush(QColor(0x5C, 0x5C, 0x94));
     p.drawRoundedRect(QRectF(minimiseBox).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     p.setPen(QPen(Style::white, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(minimiseBox.left() + 3.5, minimiseBox.bottom() - 3.5),
-               QPointF(minimiseBox.right() - 2.5, minimiseBox.bottom() - 3.5));
+    p.drawLine(QPointF(minimiseBox.left() + 4, minimiseBox.bottom() - 4.5),
+               QPointF(minimiseBox.right() - 3, minimiseBox.bottom() - 4.5));
     p.restore();
-    Style::drawCloseBox(p, closeBox);
+    Style::drawCloseBox(p, closeBox, QPointF(closeBox.left() + 6.5, minimiseBox.bottom() - 7.5));
 }
 
 void drawLeftColumn(QPainter& p) {

@@ -61,18 +61,18 @@ void drawButton(QPainter& painter, const QRect& rect, const QString& text, bool 
     painter.restore();
 }
 
-void drawCloseBox(QPainter& painter, const QRect& rect) {
+void drawCloseBox(QPainter& painter, const QRect& rect, QPointF crossCentre) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QColor(0x22, 0x22, 0x4A));
     painter.setBrush(QColor(0xA8, 0x3A, 0x30));
     painter.drawRoundedRect(box, 3, 3);
-    const qreal inset = std::max<qreal>(3.5, box.width() / 3.5);
-    const QRectF cross = box.adjusted(inset, inset, -inset, -inset);
+    const QPointF centre = crossCentre.isNull() ? box.center() : crossCentre;
+    const qreal half = std::max<qreal>(2.8, std::min(box.width(), box.height()) / 4.5);
     painter.setPen(QPen(white, 1.8, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(cross.topLeft(), cross.bottomRight());
-    painter.drawLine(cross.topRight(), cross.bottomLeft());
+    painter.drawLine(centre + QPointF(-half, -half), centre + QPointF(half, half));
+    painter.drawLine(centre + QPointF(half, -half), centre + QPointF(-half, half));
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -36,8 +37,8 @@ QStringList missingFonts();
 void drawButton(QPainter& painter, const QRect& rect, const QString& text, bool enabled = true,
                 int pixelSize = 12);
 
-// A close box: a small rounded square with a cross.
-void drawCloseBox(QPainter& painter, const QRect& rect);
+// A close box: a small rounded square with a cross, at `crossCentre` when one is given.
+void drawCloseBox(QPainter& painter, const QRect& rect, QPointF crossCentre = QPointF());
 
 // A panel with a heading band of `headingHeight` rows at its top, its body filled with `body`.
 void drawPanel(QPainter& painter, const QRect& rect, int headingHeight, const QString& heading,
