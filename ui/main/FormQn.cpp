@@ -15,26 +15,16 @@
 #include <cassert>
 
 #include <QCheckBox>
-#include <QCursor>
-#include <QEvent>
 #include <QHash>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QWindow>
 
 namespace {
 
 const QColor windowBack(0xF5, 0xF4, 0xEB);
 const QColor questionTextColour(0x00, 0x00, 0x00);
-
-// The skin draws its own caption bar just below the cut-away strip; dragging it moves the window.
-constexpr int captionBarTop = 22;
-constexpr int captionBarBottom = 42;
 
 constexpr int imageListSize = 16;
 const std::array<const char*, 3> imageListFiles{"IMAGES\\tick.gif", "IMAGES\\question.gif",
@@ -258,96 +248,3 @@ void FormQn::CheckShowAnswer_Click() {}
 void FormQn::CheckTimeConstraint_Click() {}
 void FormQn::Label3_Click() {}
 void FormQn::LabelHighScores_Click() {}
-
-void FormQn::ButtonExit_Click() {
-    const bool wasRunning = c_.Timer1->isActive();
-    stopTick();
-    if (messageBox("Do you really want to Exit the Game?", MessageButtons::YesNo) == MessageResult::Yes) {
-        hide();
-        emit exitConfirmed();
-        return;
-    }
-    if (wasRunning) {
-        startTick();
-    }
-}
-
-void FormQn::LabelMainClose_Click() {
-    ButtonExit_Click();
-}
-
-void FormQn::LabelMainMinimize_Click() {
-    showMinimized();
-}
-
-void FormQn::LabelHere_MouseMove() {
-    // Read on every move; without a readable icon the link keeps its pointing hand.
-    const QPixmap icon = ImageFiles::load(QStringLiteral("images\\hyperlink.ico"));
-    if (!icon.isNull()) {
-        c_.LabelHere->setCursor(QCursor(icon));
-    }
-}
-
-void FormQn::Form_Resize() {
-    if (isMinimized()) {
-        if (c_.Timer1->isActive()) {
-            stopTick();
-            tag_ = QStringLiteral("Minimized");
-        }
-    } else if (tag_ == QStringLiteral("Minimized")) {
-        tag_.clear();
-        startTick();
-    }
-}
-
-void FormQn::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        Form_Resize();
-    }
-}
-
-void FormQn::paintEvent(QPaintEvent*) {
-    if (!skin_.isNull()) {
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, skin_);
-    }
-}
-
-void FormQn::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!centred_ && screen() != nullptr) {
-        centred_ = true;
-        move(screen()->availableGeometry().center() - rect().center());
-    }
-}
-
-void FormQn::mousePressEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    const bool onCaptionBar =
-        pos.y() >= captionBarTop && pos.y() < captionBarBottom && childAt(pos) == nullptr;
-    if (event->button() != Qt::LeftButton || !onCaptionBar) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    event->accept();
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
-        return;
-    }
-    dragging_ = true;
-    dragOffset_ = pos;
-}
-
-void FormQn::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_) {
-        move(event->globalPosition().toPoint() - dragOffset_);
-        event->accept();
-        return;
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void FormQn::mouseReleaseEvent(QMouseEvent* event) {
-    dragging_ = false;
-    QWidget::mouseReleaseEvent(event);
-}
