@@ -229,6 +229,7 @@ void FormFlashCardTest::printCardsAsksForAPrinter() {
     ModalDialogCatcher dialogs;
     click(control("LabelPrintCards"));
     QCOMPARE(dialogs.seen(), QStringLiteral("QPrintDialog"));
+    QCOMPARE(dialogs.modality(), Qt::WindowModal);
     QCOMPARE(FormFlashCard::current(), window);
     QVERIFY(control("PicFirstFlash")->isVisible());
 }

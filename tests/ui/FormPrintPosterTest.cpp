@@ -93,8 +93,8 @@ void FormPrintPosterTest::freshWindowShowsTheFirstScreen() {
 
 void FormPrintPosterTest::labelsLieWhereTheLayoutPutsThem_data() {
     QTest::addColumn<QRect>("geometry");
-    // The two top-right areas reach down below the outline's cut (laid out 17 high).
-    QTest::addRow("LabelClose") << QRect(368, 0, 17, 39);
+    // The two top-right areas reach down over the box drawn below the outline's cut.
+    QTest::addRow("LabelClose") << QRect(368, 0, 17, 17).united(toQRect(PosterLayout::closeBox));
     QTest::addRow("LabelTextBox") << QRect(240, 72, 112, 21);
     QTest::addRow("LabelPercentage") << QRect(48, 160, 81, 25);
     QTest::addRow("LabelInverses") << QRect(48, 240, 121, 25);
@@ -102,7 +102,8 @@ void FormPrintPosterTest::labelsLieWhereTheLayoutPutsThem_data() {
     QTest::addRow("LabelFirstScreenView") << QRect(24, 408, 97, 25);
     QTest::addRow("LabelFirstScreenPrint") << QRect(144, 408, 97, 25);
     QTest::addRow("LabelFirstScreenClose") << QRect(264, 408, 97, 25);
-    QTest::addRow("LabelSecondScreenTopClose") << QRect(368, 0, 17, 39);
+    QTest::addRow("LabelSecondScreenTopClose")
+        << QRect(368, 0, 17, 17).united(toQRect(PosterLayout::closeBox));
     QTest::addRow("LabelSecondScreenPrint") << QRect(80, 432, 97, 25);
     QTest::addRow("LabelSecondScreenClose") << QRect(232, 432, 97, 25);
 }
@@ -233,6 +234,7 @@ void FormPrintPosterTest::printAreasAskForAPrinter() {
     ModalDialogCatcher dialogs;
     click(control(QTest::currentDataTag()));
     QCOMPARE(dialogs.seen(), QStringLiteral("QPrintDialog"));
+    QCOMPARE(dialogs.modality(), Qt::WindowModal);
     QCOMPARE(FormPrintPoster::current(), window);
     verifyScreen(viewScreen);
 }

@@ -32,28 +32,34 @@ inline void click(QWidget* control) {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, shown.boundingRect().center());
 }
 
-// Closes every modal dialog that opens while it lives and tells the class name of the last one,
-// so that a click that prints does not block the test on the print dialog.
+// Closes every modal dialog that opens while it lives and tells the class name and modality of the
+// last one, so that a click that prints does not leave the print dialog open (or block on it).
 class ModalDialogCatcher {
 public:
     ModalDialogCatcher() {
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen_ = QString::fromLatin1(modal->metaObject()->className());
-                modal->close();
-            }
-        });
+        QObject::connect(&poll_, &QTimer::timeout, [this] { closeModal(); });
         poll_.start(10);
     }
     // Empty when no dialog opened.
     QString seen() {
         QCoreApplication::processEvents();
+        closeModal();
         return seen_;
     }
+    Qt::WindowModality modality() const { return modality_; }
 
 private:
+    void closeModal() {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            seen_ = QString::fromLatin1(modal->metaObject()->className());
+            modality_ = modal->windowModality();
+            modal->close();
+        }
+    }
+
     QTimer poll_;
     QString seen_;
+    Qt::WindowModality modality_ = Qt::NonModal;
 };
 
 // Writes a plain picture of one colour, so that each file is told apart by its pixels.

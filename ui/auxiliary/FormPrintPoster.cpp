@@ -79,8 +79,11 @@ FormPrintPoster::FormPrintPoster() : QWidget(nullptr, Qt::Window | Qt::Frameless
         connect(label, &ClickArea::clicked, this, area.handler);
         this->*area.label = label;
     }
-    SideWindow::reachBelowOutline(LabelClose);
-    SideWindow::reachBelowOutline(LabelSecondScreenTopClose);
+    // The outline cuts the top-right square away; the poster draws its close/back box just below
+    // the cut, and the square's two areas reach down over it.
+    for (ClickArea* square : {LabelClose, LabelSecondScreenTopClose}) {
+        square->setGeometry(square->geometry().united(toQRect(PosterLayout::closeBox)));
+    }
     firstScreenLabels_ = {LabelFirstScreenView, LabelFirstScreenPrint, LabelFirstScreenClose,
                           LabelClose,           LabelTextBox,          LabelPercentage,
                           LabelInverses,        LabelCheatSheet};

@@ -4,6 +4,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <memory>
+
 namespace PicturePrinting {
 
 QRect placement(QSize picture, QSize page) {
@@ -31,12 +33,14 @@ void printPictures(QPagedPaintDevice& device, const QList<QPixmap>& pictures) {
 }
 
 void printWithDialog(QWidget* parent, const QString& documentName, const QList<QPixmap>& pictures) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(documentName);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() == QDialog::Accepted) {
-        printPictures(printer, pictures);
-    }
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    // Modal to its own window only, so that the main window goes on while the user picks a printer.
+    auto* dialog = new QPrintDialog(printer.get(), parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, dialog,
+                     [printer, pictures] { printPictures(*printer, pictures); });
+    dialog->open();
 }
 
 } // namespace PicturePrinting

@@ -17,8 +17,8 @@ QRect placement(QSize picture, QSize page);
 // proportions, centred. Pictures that are null are left out.
 void printPictures(QPagedPaintDevice& device, const QList<QPixmap>& pictures);
 
-// Lets the user pick a printer (or a PDF file) in the print dialog and prints the pictures there;
-// a cancelled dialog prints nothing.
+// Opens the print dialog over `parent`, modal to that window only, and prints the pictures on the
+// printer (or into the PDF file) the user picks; a cancelled dialog prints nothing.
 void printWithDialog(QWidget* parent, const QString& documentName, const QList<QPixmap>& pictures);
 
 } // namespace PicturePrinting
