@@ -1,2 +1,6 @@
 # The start-up and closing windows and the single-instance guard.
-add_window_test(startend_guard_tests ${CMAKE_CURRENT_LIST_DIR}/StartEndGuardTest.cpp ${CMAKE_CURRENT_LIST_DIR}/StartEndTesting.h)
+foreach(test StartEndGuardTest StartEndScreenTest StartEndSplashTest)
+  add_window_test(${test} ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp ${CMAKE_CURRENT_LIST_DIR}/StartEndTesting.h)
+endforeach()
+# The hand-over builds the real main window and borrows its test helpers.
+target_link_libraries(StartEndSplashTest PRIVATE test_support)

@@ -1,0 +1,211 @@
+// The start-up window: its picture and size, the guard in its load step, the hand-over to the main
+// window when its timer fires, and leaving through the closing window.
+#include "FormEndScreen.h"
+#include "FormQn.h"
+#include "FormQnTesting.h"
+#include "FormSplash.h"
+#include "InstanceGuard.h"
+#include "StartEndTesting.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+
+using namespace StartEndTesting;
+
+namespace {
+
+QImage asImage(const QPixmap& picture) {
+    return picture.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QTimer* timerOf(const QWidget& window) {
+    return window.findChild<QTimer*>(QStringLiteral("TimerSplashScreen"));
+}
+
+QList<QWidget*> mainWindows() {
+    QList<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<FormQn*>(window) != nullptr) {
+            found.append(window);
+        }
+    }
+    return found;
+}
+
+// Notes whether the splash window was still on screen when the main window first showed.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(const QWidget& splash) : splash_(splash) { qApp->installEventFilter(this); }
+    ~ShowWatcher() override { qApp->removeEventFilter(this); }
+    bool mainWindowShown = false;
+    bool splashVisibleThen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<FormQn*>(watched) != nullptr && !mainWindowShown) {
+            mainWindowShown = true;
+            splashVisibleThen = splash_.isVisible();
+        }
+        return false;
+    }
+
+private:
+    const QWidget& splash_;
+};
+
+} // namespace
+
+class StartEndSplashTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void laidOutAsAFramelessPicture();
+    void loadStartsTheTimerAndCreatesNothingElse();
+    void refusedCopyShowsOnlyTheMessage();
+    void timerHandsOverToTheMainWindow();
+    void leavingShowsTheClosingWindowWhichEnds();
+    void userCannotDismissOrSkipIt();
+
+private:
+    // This test process is the running copy.
+    const std::string guardName_ = uniqueGuardName();
+    const InstanceGuard guard_{guardName_};
+};
+
+// The offscreen platform cannot shape the main window; the display tests look at its outline.
+void StartEndSplashTest::initTestCase() {
+    FormQnTesting::quietMaskWarnings();
+}
+
+void StartEndSplashTest::laidOutAsAFramelessPicture() {
+    FormSplash splash(guard_, [] {});
+    QCOMPARE(splash.objectName(), QStringLiteral("formSplash"));
+    QCOMPARE(splash.size(), QSize(391, 247));
+    QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(splash.windowType(), Qt::Tool);
+
+    auto* image = splash.findChild<QLabel*>(QStringLiteral("ImageSplash"));
+    QVERIFY(image != nullptr);
+    QCOMPARE(image->geometry(), QRect(-8, -8, 400, 256));
+    const QPixmap picture(QStringLiteral(":/pictures/splash.gif"));
+    QCOMPARE(picture.size(), QSize(400, 256));
+    QCOMPARE(asImage(image->pixmap()), asImage(picture));
+    // The client area shows the picture from its ninth column and row on.
+    QCOMPARE(asImage(splash.grab()), asImage(picture).copy(8, 8, 391, 247));
+}
+
+void StartEndSplashTest::loadStartsTheTimerAndCreatesNothingElse() {
+    EndCounter ending;
+    FormSplash splash(guard_, ending.seam());
+    QVERIFY(!timerOf(splash)->isActive());
+    SeenMessage seen;
+    answerNextMessage(&seen, 0);
+
+    QVERIFY(splash.Form_Load());
+    QCoreApplication::processEvents();
+
+    QVERIFY(!seen.shown);
+    QVERIFY(timerOf(splash)->isActive());
+    QCOMPARE(timerOf(splash)->interval(), 2000);
+    // No part of the quiz exists before the timer fires.
+    QVERIFY(splash.mainWindow() == nullptr);
+    QVERIFY(mainWindows().isEmpty());
+    QCOMPARE(ending.ends, 0);
+
+    // The timer is wired to the hand-over: run it at once instead of in two seconds.
+    timerOf(splash)->setInterval(0);
+    QTRY_VERIFY(splash.mainWindow() != nullptr);
+    QVERIFY(!timerOf(splash)->isActive());
+}
+
+void StartEndSplashTest::refusedCopyShowsOnlyTheMessage() {
+    const InstanceGuard secondCopy(guardName_);
+    QVERIFY(secondCopy.anotherCopyRunning());
+    EndCounter ending;
+    FormSplash splash(secondCopy, ending.seam());
+    SeenMessage seen;
+    answerNextMessage(&seen);
+
+    QVERIFY(!splash.Form_Load());
+
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, QStringLiteral("One instance of Quor-vex 4.0 is already open."));
+    QCOMPARE(seen.title, QStringLiteral("Quor-vex 4.0"));
+    QCOMPARE(ending.ends, 1);
+    // The timer never ran, so no main window can show behind the message.
+    QVERIFY(!timerOf(splash)->isActive());
+    QVERIFY(!splash.isVisible());
+    QVERIFY(mainWindows().isEmpty());
+}
+
+void StartEndSplashTest::timerHandsOverToTheMainWindow() {
+    EndCounter ending;
+    FormSplash splash(guard_, ending.seam());
+    QVERIFY(splash.Form_Load());
+    splash.show();
+    const ShowWatcher watcher(splash);
+
+    splash.TimerSplashScreen_Timer();
+
+    QVERIFY(!timerOf(splash)->isActive());
+    QCOMPARE(mainWindows().size(), 1);
+    QVERIFY(splash.mainWindow() != nullptr);
+    QCOMPARE(mainWindows().first(), splash.mainWindow());
+    QVERIFY(splash.mainWindow()->isVisible());
+    QVERIFY(splash.mainWindow()->parentWidget() == nullptr);
+    // Hidden after the main window showed, so that a window of the program was on screen throughout.
+    QVERIFY(watcher.mainWindowShown);
+    QVERIFY(watcher.splashVisibleThen);
+    QVERIFY(splash.isHidden());
+    QCOMPARE(ending.ends, 0);
+}
+
+void StartEndSplashTest::leavingShowsTheClosingWindowWhichEnds() {
+    EndCounter ending;
+    FormSplash splash(guard_, ending.seam());
+    QVERIFY(splash.Form_Load());
+    splash.show();
+    splash.TimerSplashScreen_Timer();
+    FormQn* form = splash.mainWindow();
+    form->setMessageHook([](const QString&, MessageButtons) { return MessageResult::Yes; });
+
+    form->ButtonExit_Click();
+
+    QVERIFY(!form->isVisible());
+    FormEndScreen* closing = splash.endScreen();
+    QVERIFY(closing != nullptr);
+    QVERIFY(closing->isVisible());
+    QVERIFY(closing->parentWidget() == nullptr);
+    const QRect screen = closing->screen()->availableGeometry();
+    QVERIFY2((closing->geometry().center() - screen.center()).manhattanLength() <= 1,
+             qPrintable(QStringLiteral("closing window at %1,%2").arg(closing->x()).arg(closing->y())));
+    auto* closingTimer = closing->findChild<QTimer*>(QStringLiteral("TimerendScreen"));
+    QVERIFY(closingTimer->isActive());
+    QCOMPARE(ending.ends, 0);
+
+    closing->TimerendScreen_Timer();
+    QCOMPARE(ending.ends, 1);
+}
+
+void StartEndSplashTest::userCannotDismissOrSkipIt() {
+    EndCounter ending;
+    FormSplash splash(guard_, ending.seam());
+    QVERIFY(splash.Form_Load());
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+
+    QTest::mouseClick(splash.windowHandle(), Qt::LeftButton, {}, splash.rect().center());
+    QTest::keyClick(splash.windowHandle(), Qt::Key_Escape);
+    QVERIFY(!splash.close());
+    QCoreApplication::processEvents();
+
+    QVERIFY(splash.isVisible());
+    QVERIFY(timerOf(splash)->isActive());
+    QVERIFY(splash.mainWindow() == nullptr);
+    QCOMPARE(ending.ends, 0);
+}
+
+QTEST_MAIN(StartEndSplashTest)
+#include "StartEndSplashTest.moc"

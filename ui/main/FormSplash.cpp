@@ -1,0 +1,70 @@
+#include "FormSplash.h"
+
+#include "CompiledPicture.h"
+#include "FormEndScreen.h"
+#include "FormQn.h"
+#include "PreviousInstanceGuard.h"
+#include "SideWindow.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+constexpr int splashInterval = 2000; // ms
+const QSize pictureSize(400, 256);
+
+// A tool window has no task-bar entry; without a frame it also has no title bar to close it by.
+constexpr Qt::WindowFlags splashFlags = Qt::Tool | Qt::FramelessWindowHint;
+
+} // namespace
+
+FormSplash::FormSplash(const InstanceGuard& guard, ProcessEnd endProcess, QWidget* parent)
+    : InertWindow(splashFlags, parent), guard_(guard), endProcess_(std::move(endProcess)) {
+    setObjectName(QStringLiteral("formSplash"));
+    setFixedSize(Twips::size(5865, 3705));
+    // ImageSplash covers the whole client area, so the window's own copy of the picture as its
+    // background could never be seen and is left out.
+    ImageSplash = new QLabel(this);
+    ImageSplash->setObjectName(QStringLiteral("ImageSplash"));
+    ImageSplash->setGeometry(Twips::rect(-120, -120, 6000, 3840));
+    ImageSplash->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ImageSplash->setPixmap(compiledPicture(QStringLiteral(":/pictures/splash.gif"), pictureSize));
+
+    TimerSplashScreen = new QTimer(this);
+    TimerSplashScreen->setObjectName(QStringLiteral("TimerSplashScreen"));
+    TimerSplashScreen->setInterval(splashInterval);
+    connect(TimerSplashScreen, &QTimer::timeout, this, &FormSplash::TimerSplashScreen_Timer);
+}
+
+FormSplash::~FormSplash() = default;
+
+bool FormSplash::Form_Load() {
+    // The timer starts only once the guard has passed, so that a refused copy never shows the
+    // main window behind its message.
+    if (!passPreviousInstanceGuard(guard_, endProcess_)) {
+        return false;
+    }
+    TimerSplashScreen->start();
+    return true;
+}
+
+void FormSplash::TimerSplashScreen_Timer() {
+    TimerSplashScreen->stop();
+    mainWindow_ = std::make_unique<FormQn>();
+    connect(mainWindow_.get(), &FormQn::exitConfirmed, this, &FormSplash::showEndScreen);
+    mainWindow_->show();
+    // Hidden only after the main window shows, so that a window of the program is always on screen.
+    hide();
+}
+
+void FormSplash::showEndScreen() {
+    if (endScreen_ == nullptr) {
+        endScreen_ = std::make_unique<FormEndScreen>(guard_, endProcess_);
+        if (!endScreen_->Form_Load()) {
+            return;
+        }
+    }
+    showCentred(endScreen_.get());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "InertWindow.h"
+#include "ProcessEnd.h"
+
+#include <memory>
+
+class FormEndScreen;
+class FormQn;
+class InstanceGuard;
+class QLabel;
+class QTimer;
+
+// The start-up window: refuses a second copy of the program, otherwise shows its picture for two
+// seconds, then creates and shows the main window and hides itself. It lives, hidden, until the
+// process ends, and it shows the closing window when the user leaves the main window.
+class FormSplash : public InertWindow {
+    Q_OBJECT
+
+public:
+    // `endProcess` ends the process for the guard here and for the closing window.
+    explicit FormSplash(const InstanceGuard& guard, ProcessEnd endProcess = endProcessNow,
+                        QWidget* parent = nullptr);
+    ~FormSplash() override;
+
+    // The load step: the previous-instance guard, then TimerSplashScreen starts. False when the
+    // guard refused (the process has ended unless a test's endProcess returned).
+    bool Form_Load();
+    // The hand-over to the main window.
+    void TimerSplashScreen_Timer();
+    // Creates the closing window if it does not exist, runs its load step and shows it.
+    void showEndScreen();
+
+    FormQn* mainWindow() const { return mainWindow_.get(); }
+    FormEndScreen* endScreen() const { return endScreen_.get(); }
+
+private:
+    const InstanceGuard& guard_;
+    ProcessEnd endProcess_;
+    QLabel* ImageSplash = nullptr;
+    QTimer* TimerSplashScreen = nullptr;
+    std::unique_ptr<FormQn> mainWindow_;
+    std::unique_ptr<FormEndScreen> endScreen_;
+};
