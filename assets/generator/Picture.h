@@ -12,7 +12,7 @@ class QPainter;
 // One picture the program shows: its file name (whose suffix picks the format), where the
 // build puts it, its size in pixels and the code that draws it.
 struct Picture {
-    enum class Destination { ImagesFolder, Resources };
+    enum class Destination { ImagesFolder, Resources, Icons };
 
     QString name;
     Destination destination = Destination::ImagesFolder;
@@ -30,3 +30,4 @@ PictureList questionPictureList();
 PictureList startAndEndPictures();
 PictureList flashCardPictures();
 PictureList posterPictures();
+PictureList iconPictures();

@@ -1,5 +1,5 @@
 // Draws every picture the program shows and writes them where the build wants them:
-//   picture_generator IMAGES_DIR RESOURCES_DIR CONTACT_SHEET NAME...
+//   picture_generator IMAGES_DIR RESOURCES_DIR ICONS_DIR CONTACT_SHEET NAME...
 // NAME... are the files the build expects; a picture drawn but not expected, or expected but not
 // drawn, stops the build, so the build's list and this program cannot drift apart.
 #include "ContactSheet.h"
@@ -20,7 +20,7 @@ namespace {
 PictureList allPictures() {
     PictureList all;
     for (PictureList (*part)() : {mainWindowPictures, pagePictures, markPictures, questionPictureList,
-                                  startAndEndPictures, flashCardPictures, posterPictures}) {
+                                  startAndEndPictures, flashCardPictures, posterPictures, iconPictures}) {
         PictureList pictures = part();
         std::move(pictures.begin(), pictures.end(), std::back_inserter(all));
     }
@@ -46,14 +46,15 @@ int fail(const QString& message) {
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        return fail(
-            QStringLiteral("usage: picture_generator IMAGES_DIR RESOURCES_DIR CONTACT_SHEET NAME..."));
+    if (args.size() < 5) {
+        return fail(QStringLiteral(
+            "usage: picture_generator IMAGES_DIR RESOURCES_DIR ICONS_DIR CONTACT_SHEET NAME..."));
     }
     const QDir imagesDir(args.at(1));
     const QDir resourcesDir(args.at(2));
-    const QString sheetPath = args.at(3);
-    const QStringList expectedNames = args.mid(4);
+    const QDir iconsDir(args.at(3));
+    const QString sheetPath = args.at(4);
+    const QStringList expectedNames = args.mid(5);
 
     if (const QStringList missing = Style::missingFonts(); !missing.isEmpty()) {
         return fail(QStringLiteral("missing fonts: %1").arg(missing.join(QStringLiteral(", "))));
@@ -73,14 +74,16 @@ int main(int argc, char* argv[]) {
             QStringLiteral("the build's list and the drawn pictures differ; not drawn: %1; not listed: %2")
                 .arg(missing.join(QLatin1Char(' ')), extra.join(QLatin1Char(' '))));
     }
-    if (!imagesDir.mkpath(QStringLiteral(".")) || !resourcesDir.mkpath(QStringLiteral("."))) {
+    if (!imagesDir.mkpath(QStringLiteral(".")) || !resourcesDir.mkpath(QStringLiteral(".")) ||
+        !iconsDir.mkpath(QStringLiteral("."))) {
         return fail(QStringLiteral("cannot make the output folders"));
     }
 
     std::vector<std::pair<QString, QImage>> written;
     for (const Picture& picture : pictures) {
-        const QDir& dir =
-            picture.destination == Picture::Destination::ImagesFolder ? imagesDir : resourcesDir;
+        const QDir& dir = picture.destination == Picture::Destination::ImagesFolder ? imagesDir
+                          : picture.destination == Picture::Destination::Resources  ? resourcesDir
+                                                                                    : iconsDir;
         const QString path = dir.filePath(picture.name);
         const QString error = writePicture(drawn(picture), path);
         if (!error.isEmpty()) {
