@@ -3,18 +3,64 @@
 #include "OptionLetters.h"
 
 #include <algorithm>
+#include <numeric>
+
+namespace {
+
+const std::string& labelAt(const ChartQuestion& chart, int index) {
+    return chart.labels.at(static_cast<std::size_t>(index));
+}
+
+std::string inUnit(const ChartQuestion& chart) {
+    return chart.unit.empty() ? std::string() : " (in " + chart.unit + ")";
+}
+
+// "Tea and Coffee", "Tea, Coffee and Juice"; a table's rows named as one combined measure.
+std::string measureOf(const ChartQuestion& chart) {
+    if (chart.rows.size() < 2) {
+        return chart.measure;
+    }
+    std::string names;
+    for (std::size_t i = 0; i < chart.rows.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == chart.rows.size() ? " and " : ", ") + chart.rows[i].name;
+    }
+    return "the combined " + chart.measure + " of " + names;
+}
+
+} // namespace
 
 std::string questionText(const ChartQuestion& chart) {
     switch (chart.ask) {
     case ChartQuestion::Ask::HighestMinusLowest:
-        return "By how much did the highest yearly " + chart.measure + " exceed the lowest (in " +
-               chart.unit + ")?";
+        return "By how much did the highest yearly " + chart.measure + " exceed the lowest" + inUnit(chart) +
+               "?";
     case ChartQuestion::Ask::PercentChange:
-        return "What was the percentage change in " + chart.measure + " from " +
-               chart.labels.at(static_cast<std::size_t>(chart.from)) + " to " +
-               chart.labels.at(static_cast<std::size_t>(chart.to)) + "?";
+        return "What was the percentage change in " + measureOf(chart) + " from " +
+               labelAt(chart, chart.from) + " to " + labelAt(chart, chart.to) + "?";
+    case ChartQuestion::Ask::Difference:
+        return "What is the difference between the " + chart.measure + " in " + labelAt(chart, chart.from) +
+               " and in " + labelAt(chart, chart.to) + inUnit(chart) + "?";
+    case ChartQuestion::Ask::Sum:
+        return "What is the total " + chart.measure + " in " + labelAt(chart, chart.from) + " and " +
+               labelAt(chart, chart.to) + " together" + inUnit(chart) + "?";
+    case ChartQuestion::Ask::ShareOfTotal:
+        return "What percentage of the total " + chart.measure + " is in " + labelAt(chart, chart.from) + "?";
     }
     return {};
+}
+
+std::vector<int> readValues(const ChartQuestion& chart) {
+    if (chart.rows.empty()) {
+        return chart.values;
+    }
+    std::vector<int> totals(chart.labels.size(), 0);
+    for (const ChartRow& row : chart.rows) {
+        if (row.values.size() != totals.size()) {
+            return {};
+        }
+        std::transform(totals.begin(), totals.end(), row.values.begin(), totals.begin(), std::plus<>());
+    }
+    return totals;
 }
 
 namespace {
@@ -34,23 +80,35 @@ std::string fromHundredths(long long hundredths) {
     return text;
 }
 
-std::optional<long long> hundredths(const ChartQuestion& chart) {
-    if (chart.values.empty() || chart.values.size() != chart.labels.size()) {
+// part / whole in hundredths of a percent, when that is a whole number of them.
+std::optional<long long> percentInHundredths(long long part, long long whole) {
+    if (whole == 0 || (part * 100 * 100) % whole != 0) {
         return std::nullopt;
     }
+    return part * 100 * 100 / whole;
+}
+
+std::optional<long long> hundredths(const ChartQuestion& chart) {
+    const std::vector<int> values = readValues(chart);
+    if (values.empty() || values.size() != chart.labels.size()) {
+        return std::nullopt;
+    }
+    auto at = [&](int index) { return static_cast<long long>(values.at(static_cast<std::size_t>(index))); };
     switch (chart.ask) {
     case ChartQuestion::Ask::HighestMinusLowest: {
-        const auto [low, high] = std::minmax_element(chart.values.begin(), chart.values.end());
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
         return (static_cast<long long>(*high) - *low) * 100;
     }
-    case ChartQuestion::Ask::PercentChange: {
-        const long long before = chart.values.at(static_cast<std::size_t>(chart.from));
-        const long long change = (chart.values.at(static_cast<std::size_t>(chart.to)) - before) * 100 * 100;
-        if (before == 0 || change % before != 0) {
-            return std::nullopt;
-        }
-        return change / before;
-    }
+    case ChartQuestion::Ask::PercentChange:
+        return percentInHundredths(at(chart.to) - at(chart.from), at(chart.from));
+    case ChartQuestion::Ask::Difference:
+        return (at(chart.from) > at(chart.to) ? at(chart.from) - at(chart.to)
+                                              : at(chart.to) - at(chart.from)) *
+               100;
+    case ChartQuestion::Ask::Sum:
+        return (at(chart.from) + at(chart.to)) * 100;
+    case ChartQuestion::Ask::ShareOfTotal:
+        return percentInHundredths(at(chart.from), std::accumulate(values.begin(), values.end(), 0LL));
     }
     return std::nullopt;
 }

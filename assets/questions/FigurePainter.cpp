@@ -5,6 +5,9 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <cassert>
+#include <numbers>
+
 namespace {
 
 using Style::Face;
@@ -38,7 +41,10 @@ void paintFigure(QPainter& p, const QRect& cell, const Figure& figure) {
     p.setBrush(figure.shaded ? QColor(0x8E, 0x8E, 0xBC) : Style::white);
     p.drawPath(shape);
     if (figure.arrowDegrees >= 0) {
-        const QPointF tip = onCircle(centre, radius * 0.78, figure.arrowDegrees);
+        // Inside a polygon the arrow stops short of its nearest edge.
+        const double room =
+            figure.sides < 3 ? radius : radius * std::cos(std::numbers::pi / figure.sides) * 1.1;
+        const QPointF tip = onCircle(centre, std::min(radius, room) * 0.78, figure.arrowDegrees);
         p.setPen(QPen(Style::gold, 2.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(centre, tip);
         QPainterPath head;
@@ -127,37 +133,104 @@ void paintQuestion(QPainter& p, const QRect& area, const SeriesQuestion& questio
     });
 }
 
-void paintQuestion(QPainter& p, const QRect& area, const MirrorQuestion& question) {
-    const int used = paintInstruction(
-        p, area,
-        QStringLiteral("Which answer figure is the mirror image of the given figure in the mirror line?"));
+namespace {
+
+QString transformInstruction(Transform asked) {
+    switch (asked) {
+    case Transform::Identity:
+        return QStringLiteral("Which answer figure is exactly the same as the given figure?");
+    case Transform::MirrorLeftRight:
+        return QStringLiteral(
+            "Which answer figure is the mirror image of the given figure in the mirror line?");
+    case Transform::Rotate90:
+        return QStringLiteral("Which answer figure is the given figure turned a quarter turn clockwise?");
+    default:
+        assert(false && "no question asks for this transform");
+        return {};
+    }
+}
+
+// What stands beside the given figure: the mirror line, or the quarter turn it asks for.
+void paintTransformSign(QPainter& p, const QRect& given, Transform asked) {
+    const QRect beside(given.right() + 8, given.top(), 200, given.height());
+    if (asked == Transform::MirrorLeftRight) {
+        p.save();
+        p.setPen(QPen(Style::gold, 2, Qt::DashLine));
+        const int mirrorX = given.right() + 22;
+        p.drawLine(mirrorX, given.top() - 2, mirrorX, given.bottom() + 3);
+        p.restore();
+        Style::drawText(p, beside.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                        QStringLiteral("mirror line"), Style::font(Face::Sans, 12, true), Style::gold);
+    } else if (asked == Transform::Rotate90) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF circle(beside.left() + 12, beside.center().y() - 18, 36, 36);
+        p.setPen(QPen(Style::gold, 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(circle, 90 * 16, -90 * 16); // a quarter circle from twelve to three o'clock
+        const QPointF tip(circle.right(), circle.center().y());
+        QPainterPath head;
+        head.moveTo(tip + QPointF(0, 6));
+        head.lineTo(tip + QPointF(-6, -3));
+        head.lineTo(tip + QPointF(6, -3));
+        head.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Style::gold);
+        p.drawPath(head);
+        p.restore();
+        Style::drawText(p, beside.adjusted(60, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                        QStringLiteral("90\u00B0 clockwise"), Style::font(Face::Sans, 12, true), Style::gold);
+    }
+}
+
+// Four figures in a row, centred in the room below the instruction.
+template <typename Paint>
+void paintFourFigures(QPainter& p, const QRect& area, const QString& instruction, Paint paintOne) {
+    const int used = paintInstruction(p, area, instruction);
+    const int top = area.top() + used + (area.height() - used - cellSize - letterHeight) / 2;
+    paintAnswerRow(p, area, top, paintOne);
+}
+
+} // namespace
+
+void paintQuestion(QPainter& p, const QRect& area, const TransformQuestion& question) {
+    const int used = paintInstruction(p, area, transformInstruction(question.asked));
     const int top = area.top() + used + 2;
     const QRect given(area.left() + 150, top, cellSize, cellSize);
     paintCell(p, given, QString());
     paintDrawing(p, given, question.drawing);
     Style::drawText(p, QRect(area.left() + 6, top, 136, cellSize), Qt::AlignRight | Qt::AlignVCenter,
                     QStringLiteral("Given figure"), Style::font(Face::Sans, 12, true), Style::muted);
-    p.save();
-    p.setPen(QPen(Style::gold, 2, Qt::DashLine));
-    const int mirrorX = given.right() + 22;
-    p.drawLine(mirrorX, top - 2, mirrorX, top + cellSize + 2);
-    p.restore();
-    Style::drawText(p, QRect(mirrorX + 8, top, 120, cellSize), Qt::AlignLeft | Qt::AlignVCenter,
-                    QStringLiteral("mirror line"), Style::font(Face::Sans, 12, true), Style::gold);
+    paintTransformSign(p, given, question.asked);
     paintAnswerRow(p, area, top + cellSize + 12, [&](const QRect& cell, int i) {
         paintDrawing(p, cell,
                      transformed(question.drawing, question.candidates[static_cast<std::size_t>(i)]));
     });
 }
 
+void paintQuestion(QPainter& p, const QRect& area, const OddTurnQuestion& question) {
+    paintFourFigures(p, area,
+                     QStringLiteral("Three of these figures are one figure turned round in its plane. Which "
+                                    "figure is not?"),
+                     [&](const QRect& cell, int i) {
+                         paintDrawing(
+                             p, cell,
+                             transformed(question.drawing, question.figures[static_cast<std::size_t>(i)]));
+                     });
+}
+
+void paintQuestion(QPainter& p, const QRect& area, const DifferentFigureQuestion& question) {
+    paintFourFigures(p, area, QStringLiteral("Which figure is different from the other three?"),
+                     [&](const QRect& cell, int i) {
+                         paintFigure(p, cell, question.figures[static_cast<std::size_t>(i)]);
+                     });
+}
+
 void paintQuestion(QPainter& p, const QRect& area, const OddFigureQuestion& question) {
-    const int used = paintInstruction(p, area,
-                                      QStringLiteral("Three of these figures share a rule. Which figure "
-                                                     "does not belong to the group?"));
-    const int top = area.top() + used + (area.height() - used - cellSize - letterHeight) / 2;
-    const int size = cellSize;
-    paintAnswerRow(p, area, top, [&](const QRect& cell, int i) {
-        paintFigure(p, QRect(cell.topLeft(), QSize(size, size)),
-                    question.figures[static_cast<std::size_t>(i)]);
-    });
+    paintFourFigures(p, area,
+                     QStringLiteral("Three of these figures share a rule. Which figure does not belong to "
+                                    "the group?"),
+                     [&](const QRect& cell, int i) {
+                         paintFigure(p, cell, question.figures[static_cast<std::size_t>(i)]);
+                     });
 }

@@ -49,15 +49,35 @@ struct LineDrawing {
     std::vector<GridPoint> dots;
 };
 
-enum class Transform { Identity, MirrorLeftRight, MirrorUpDown, Rotate90, Rotate180, Rotate270 };
+// Rotations are clockwise on screen; the diagonal mirrors are the mirror lines from top left to
+// bottom right and from top right to bottom left.
+enum class Transform {
+    Identity,
+    MirrorLeftRight,
+    MirrorUpDown,
+    Rotate90,
+    Rotate180,
+    Rotate270,
+    MirrorDiagonal,
+    MirrorAntiDiagonal
+};
 
 LineDrawing transformed(const LineDrawing& drawing, Transform transform);
-bool sameDrawing(const LineDrawing& a, const LineDrawing& b); // same strokes and dots, in any order
+bool sameDrawing(const LineDrawing& a, const LineDrawing& b);     // same strokes and dots, in any order
+bool sameUpToTurning(const LineDrawing& a, const LineDrawing& b); // a turned in its plane gives b
 
-// Which candidate is the given drawing's mirror image in a vertical mirror line beside it?
-struct MirrorQuestion {
+// Which candidate is the given drawing after `asked`: the same figure (Identity), its mirror image
+// in a vertical mirror line beside it (MirrorLeftRight) or the figure turned (Rotate90)?
+struct TransformQuestion {
     LineDrawing drawing;
+    Transform asked = Transform::MirrorLeftRight;
     std::array<Transform, 4> candidates;
+};
+
+// Three figures are one drawing turned in its plane; which one cannot be turned into them?
+struct OddTurnQuestion {
+    LineDrawing drawing;
+    std::array<Transform, 4> figures;
 };
 
 // Which figure does not belong? Three figures have as many dots as sides; one does not.
@@ -67,9 +87,19 @@ struct OddFigureQuestion {
 
 bool dotsMatchSides(const Figure& figure);
 
+// Which figure is different from the other three? It alone differs in one feature (sides,
+// shading, arrow or dots) in which the other three agree, and no other figure stands out so.
+struct DifferentFigureQuestion {
+    std::array<Figure, 4> figures;
+};
+
 std::array<std::string, 4> captionsOf(const SeriesQuestion& question);
-std::array<std::string, 4> captionsOf(const MirrorQuestion& question);
+std::array<std::string, 4> captionsOf(const TransformQuestion& question);
+std::array<std::string, 4> captionsOf(const OddTurnQuestion& question);
 std::array<std::string, 4> captionsOf(const OddFigureQuestion& question);
+std::array<std::string, 4> captionsOf(const DifferentFigureQuestion& question);
 int answerIndex(const SeriesQuestion& question);
-int answerIndex(const MirrorQuestion& question);
+int answerIndex(const TransformQuestion& question);
+int answerIndex(const OddTurnQuestion& question);
 int answerIndex(const OddFigureQuestion& question);
+int answerIndex(const DifferentFigureQuestion& question);

@@ -1,5 +1,5 @@
-// The picture questions of the Medium level. To add a picture: add its entry here (or in the
-// table of its level), its row to the question bank, and its file name to assets/CMakeLists.txt.
+// The picture questions of the Medium level. To add a picture: add its entry to the table of its
+// level, its row to the question bank, and its file name to assets/CMakeLists.txt.
 #include "QuestionPicture.h"
 
 namespace {
@@ -53,10 +53,11 @@ QuestionPicture growingPolygon() {
 }
 
 QuestionPicture flagMirror() {
-    MirrorQuestion mirror;
+    TransformQuestion mirror;
     mirror.drawing.strokes = {
         {{-2, 3}, {-2, -3}}, {{-2, -3}, {2, -2}}, {{2, -2}, {-2, -1}}, {{-2, 1}, {0, 1}}, {{-3, 3}, {-1, 3}}};
     mirror.drawing.dots = {{1, 2}};
+    mirror.asked = Transform::MirrorLeftRight;
     mirror.candidates = {Transform::MirrorLeftRight, Transform::Rotate180, Transform::MirrorUpDown,
                          Transform::Rotate90};
     return {"Qn1.jpg", 13, medium, 0, mirror};

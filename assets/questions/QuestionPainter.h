@@ -10,8 +10,10 @@ class QPainter;
 // Each kind of question picture is drawn by the file beside its data, inside `area`.
 void paintQuestion(QPainter& painter, const QRect& area, const ChartQuestion& question);
 void paintQuestion(QPainter& painter, const QRect& area, const SeriesQuestion& question);
-void paintQuestion(QPainter& painter, const QRect& area, const MirrorQuestion& question);
+void paintQuestion(QPainter& painter, const QRect& area, const TransformQuestion& question);
+void paintQuestion(QPainter& painter, const QRect& area, const OddTurnQuestion& question);
 void paintQuestion(QPainter& painter, const QRect& area, const OddFigureQuestion& question);
+void paintQuestion(QPainter& painter, const QRect& area, const DifferentFigureQuestion& question);
 void paintQuestion(QPainter& painter, const QRect& area, const AnalogyQuestion& question);
 void paintQuestion(QPainter& painter, const QRect& area, const FillQuestion& question);
 void paintQuestion(QPainter& painter, const QRect& area, const ErrorQuestion& question);

@@ -9,8 +9,9 @@
 #include <variant>
 #include <vector>
 
-using PictureData = std::variant<ChartQuestion, SeriesQuestion, MirrorQuestion, OddFigureQuestion,
-                                 AnalogyQuestion, FillQuestion, ErrorQuestion, JumbledQuestion>;
+using PictureData =
+    std::variant<ChartQuestion, SeriesQuestion, TransformQuestion, OddTurnQuestion, OddFigureQuestion,
+                 DifferentFigureQuestion, AnalogyQuestion, FillQuestion, ErrorQuestion, JumbledQuestion>;
 
 // A question asked as a picture: the file the bank names, where the bank holds it, and the
 // data the picture is drawn from.
@@ -34,4 +35,6 @@ PictureKey pictureKey(const QuestionPicture& picture);
 const std::vector<QuestionPicture>& questionPictures();
 
 // The pictures of one difficulty level; each level's table lives in a file of its own.
+std::vector<QuestionPicture> simplePictures();
 std::vector<QuestionPicture> mediumPictures();
+std::vector<QuestionPicture> complexPictures();

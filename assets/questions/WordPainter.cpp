@@ -59,11 +59,16 @@ void paintParts(QPainter& p, const QRect& area, int top, const std::vector<std::
 
 void paintQuestion(QPainter& p, const QRect& area, const AnalogyQuestion& question) {
     const int used = paintInstruction(p, area, QStringLiteral("Choose the word that completes the analogy."));
-    const QRect pair(area.left(), area.top() + used + 28, area.width(), 60);
-    Style::drawText(p, pair, Qt::AlignCenter,
-                    QStringLiteral("%1 : %2  ::  %3 : ?")
-                        .arg(upper(question.first), upper(question.second), upper(question.third)),
-                    Style::font(Face::Serif, 26, true), Style::slate);
+    const QRect pair(area.left() + 10, area.top() + used + 28, area.width() - 20, 60);
+    const QString text = QStringLiteral("%1 : %2  ::  %3 : ?")
+                             .arg(upper(question.first), upper(question.second), upper(question.third));
+    // Long words take a smaller size rather than run off the picture.
+    int size = 26;
+    while (size > 14 &&
+           QFontMetrics(Style::font(Face::Serif, size, true)).horizontalAdvance(text) > pair.width()) {
+        --size;
+    }
+    Style::drawText(p, pair, Qt::AlignCenter, text, Style::font(Face::Serif, size, true), Style::slate);
     std::array<QString, 4> options;
     for (std::size_t i = 0; i < 4; ++i) {
         options[i] = QString::fromStdString(question.options[i]);

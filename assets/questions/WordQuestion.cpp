@@ -15,7 +15,7 @@ std::string relationOf(const AnalogyQuestion& question, const std::string& from,
     return {};
 }
 
-VerbForm formAfter(const std::string& helper) {
+std::optional<VerbForm> formAfter(const std::string& helper) {
     static const std::map<std::string, VerbForm> forms{
         {"will", VerbForm::Base},
         {"can", VerbForm::Base},
@@ -32,7 +32,7 @@ VerbForm formAfter(const std::string& helper) {
         {"were", VerbForm::Ing},
     };
     const auto found = forms.find(helper);
-    return found == forms.end() ? VerbForm::ThirdPerson : found->second;
+    return found == forms.end() ? std::nullopt : std::optional<VerbForm>(found->second);
 }
 
 std::string lastWord(const std::string& text) {
@@ -43,6 +43,17 @@ std::string lastWord(const std::string& text) {
     const auto space = text.find_last_of(' ', end);
     const auto start = space == std::string::npos ? 0 : space + 1;
     return text.substr(start, end + 1 - start);
+}
+
+std::string lastHelper(const std::string& text) {
+    std::string rest = text;
+    for (std::string word = lastWord(rest); !word.empty(); word = lastWord(rest)) {
+        if (formAfter(word)) {
+            return word;
+        }
+        rest.resize(rest.find_last_not_of(' ') + 1 - word.size());
+    }
+    return {};
 }
 
 std::string sentenceOrder(const JumbledQuestion& question) {
@@ -94,7 +105,8 @@ int answerIndex(const FillQuestion& question) {
     std::array<VerbForm, 4> forms;
     std::transform(question.options.begin(), question.options.end(), forms.begin(),
                    [](const VerbChoice& choice) { return choice.form; });
-    return uniqueIndexOf(forms, formAfter(lastWord(question.before)));
+    const std::optional<VerbForm> wanted = formAfter(lastHelper(question.before));
+    return wanted ? uniqueIndexOf(forms, *wanted) : -1;
 }
 
 int answerIndex(const ErrorQuestion& question) {

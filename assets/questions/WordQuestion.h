@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,16 +30,21 @@ struct VerbChoice {
     VerbForm form = VerbForm::Base;
 };
 
-// A sentence with one blank right after a helping verb, which decides the verb form that fits.
+// A sentence with one blank after a helping verb, which decides the verb form that fits. The
+// helper is the last one before the blank; a subject or an adverb may stand between them
+// ("Scarcely had the match ___", "would surely have ___").
 struct FillQuestion {
-    std::string before; // ends with the helping verb
+    std::string before; // holds the helping verb
     std::string after;
     std::array<VerbChoice, 4> options;
 };
 
-// The form a verb takes after `helper` ("will" -> base form, "had" -> past participle, ...).
-VerbForm formAfter(const std::string& helper);
+// The form a verb takes after `helper` ("will" -> base form, "had" -> past participle, ...);
+// nothing for a word that is no helping verb.
+std::optional<VerbForm> formAfter(const std::string& helper);
 std::string lastWord(const std::string& text);
+// The last word of `text` that is a helping verb; empty when there is none.
+std::string lastHelper(const std::string& text);
 
 enum class Number { None, Singular, Plural };
 

@@ -48,6 +48,55 @@ TEST(ChartAnswer, optionMustBeUniqueAndPresent) {
     EXPECT_EQ(answerIndex(c), 3);
 }
 
+TEST(ChartAnswer, differenceSumAndShareReadTheNamedLabels) {
+    ChartQuestion c = chart(ChartQuestion::Ask::Difference, {185, 120, 140, 55});
+    c.from = 0;
+    c.to = 2;
+    EXPECT_EQ(chartAnswer(c), "45");
+    std::swap(c.from, c.to);
+    EXPECT_EQ(chartAnswer(c), "45"); // whichever is larger
+    c.ask = ChartQuestion::Ask::Sum;
+    EXPECT_EQ(chartAnswer(c), "325");
+    c.ask = ChartQuestion::Ask::ShareOfTotal;
+    c.from = 3;
+    EXPECT_EQ(chartAnswer(c), "11"); // 55 of 500
+    c.values = {25, 60, 35, 50, 30};
+    c.labels.assign(5, "department");
+    c.from = 0;
+    EXPECT_EQ(chartAnswer(c), "12.5");
+    c.values = {1, 2};
+    c.labels.assign(2, "department");
+    EXPECT_EQ(chartAnswer(c), std::nullopt); // 33.33...
+}
+
+TEST(ChartAnswer, aTablesQuestionReadsTheTotalsOfItsRows) {
+    ChartQuestion c;
+    c.labels = {"2022", "2023"};
+    c.rows = {{"Tea", {120, 104}}, {"Coffee", {80, 86}}};
+    c.measure = "sales";
+    c.ask = ChartQuestion::Ask::PercentChange;
+    c.from = 0;
+    c.to = 1;
+    EXPECT_EQ(readValues(c), (std::vector<int>{200, 190}));
+    EXPECT_EQ(chartAnswer(c), "-5");
+    EXPECT_EQ(questionText(c), "What was the percentage change in the combined sales of Tea and Coffee from "
+                               "2022 to 2023?");
+    c.rows[1].values.pop_back(); // a row without a value for every label gives no answer
+    EXPECT_EQ(chartAnswer(c), std::nullopt);
+}
+
+TEST(ChartAnswer, questionNamesTheUnitOnlyWhenThereIsOne) {
+    ChartQuestion c = chart(ChartQuestion::Ask::Sum, {110, 70});
+    c.labels = {"Science", "Commerce"};
+    c.measure = "number of students";
+    EXPECT_EQ(questionText(c), "What is the total number of students in Science and Commerce together?");
+    c.ask = ChartQuestion::Ask::Difference;
+    c.measure = "rainfall";
+    c.unit = "mm";
+    EXPECT_EQ(questionText(c),
+              "What is the difference between the rainfall in Science and in Commerce (in mm)?");
+}
+
 TEST(ChartAnswer, questionNamesTheYearsItCompares) {
     ChartQuestion c = chart(ChartQuestion::Ask::PercentChange, {75, 60});
     c.labels = {"2021", "2022"};
@@ -91,7 +140,7 @@ TEST(MirrorAnswer, transformsMoveEveryPointAsTheirNamesSay) {
 }
 
 TEST(MirrorAnswer, aCandidateThatLooksLikeTheMirrorImageTooMakesItAmbiguous) {
-    MirrorQuestion q;
+    TransformQuestion q;
     q.drawing = {{{{0, -2}, {0, 2}}, {{0, -2}, {2, -2}}}, {}}; // a post with a bar to its right
     q.candidates = {Transform::MirrorLeftRight, Transform::Rotate180, Transform::MirrorUpDown,
                     Transform::Rotate90};
@@ -111,6 +160,67 @@ TEST(OddFigureAnswer, theOneFigureWhoseDotsDoNotMatchItsSides) {
     EXPECT_EQ(answerIndex(q), -1);
 }
 
+TEST(MirrorAnswer, diagonalMirrorsSwapTheAxes) {
+    EXPECT_TRUE(sameDrawing(transformed(LineDrawing{{}, {{1, 2}}}, Transform::MirrorDiagonal),
+                            LineDrawing{{}, {{2, 1}}}));
+    EXPECT_TRUE(sameDrawing(transformed(LineDrawing{{}, {{1, 2}}}, Transform::MirrorAntiDiagonal),
+                            LineDrawing{{}, {{-2, -1}}}));
+}
+
+// A hook: a bar with a post down from its right end and a foot back to the left.
+const LineDrawing hook{{{{-2, -2}, {2, -2}}, {{2, -2}, {2, 2}}, {{2, 2}, {0, 2}}}, {{-1, 1}}};
+
+TEST(TransformAnswer, theCandidateThatShowsWhatTheQuestionAsks) {
+    TransformQuestion q{hook,
+                        Transform::Rotate90,
+                        {Transform::Rotate270, Transform::Rotate90, Transform::MirrorDiagonal,
+                         Transform::MirrorAntiDiagonal}};
+    EXPECT_EQ(answerIndex(q), 1);
+    q.asked = Transform::Identity;
+    EXPECT_EQ(answerIndex(q), -1); // no candidate leaves the hook as it is
+    q.candidates[3] = Transform::Identity;
+    EXPECT_EQ(answerIndex(q), 3);
+    q.asked = Transform::MirrorDiagonal;
+    EXPECT_EQ(answerIndex(q), 2);
+}
+
+TEST(TransformAnswer, turningIsNotMirroring) {
+    EXPECT_TRUE(sameUpToTurning(hook, transformed(hook, Transform::Rotate270)));
+    EXPECT_TRUE(
+        sameUpToTurning(transformed(hook, Transform::Rotate90), transformed(hook, Transform::Rotate180)));
+    EXPECT_FALSE(sameUpToTurning(hook, transformed(hook, Transform::MirrorLeftRight)));
+    EXPECT_FALSE(sameUpToTurning(transformed(hook, Transform::Rotate90),
+                                 transformed(hook, Transform::MirrorDiagonal)));
+}
+
+TEST(OddTurnAnswer, theOneFigureNoTurnMakesOfTheOthers) {
+    OddTurnQuestion q{
+        hook, {Transform::Rotate90, Transform::Rotate180, Transform::MirrorUpDown, Transform::Identity}};
+    EXPECT_EQ(answerIndex(q), 2);
+    q.figures[0] = Transform::MirrorLeftRight; // two mirror images: they turn into each other
+    EXPECT_EQ(answerIndex(q), -1);
+    // A drawing with a mirror line of its own: its mirror image is only the drawing turned.
+    const LineDrawing bar{{{{-2, 0}, {2, 0}}, {{0, 0}, {0, 2}}}, {}};
+    q = {bar, {Transform::Rotate90, Transform::Rotate180, Transform::MirrorUpDown, Transform::Identity}};
+    EXPECT_EQ(answerIndex(q), -1);
+}
+
+TEST(DifferentFigureAnswer, theFigureThatAloneDiffersInOneFeature) {
+    DifferentFigureQuestion q{
+        {Figure{4, false, -1, 2}, Figure{4, true, -1, 3}, Figure{4, true, -1, 2}, Figure{5, false, -1, 3}}};
+    EXPECT_EQ(answerIndex(q), 3); // the only pentagon; shading and dots split two and two
+    q.figures[1].shaded = false;
+    EXPECT_EQ(answerIndex(q), -1); // now the one shaded square stands out as well
+    q.figures[1].shaded = true;
+    q.figures[1].dots = 2;
+    EXPECT_EQ(answerIndex(q), 3); // the same figure standing out twice is still one answer
+    q.figures = {Figure{4, false, -1, 2}, Figure{4, false, -1, 2}, Figure{4, false, 90, 2},
+                 Figure{4, false, -1, 2}};
+    EXPECT_EQ(answerIndex(q), 2);
+    q.figures[2].arrowDegrees = -1;
+    EXPECT_EQ(answerIndex(q), -1); // four alike
+}
+
 TEST(AnalogyAnswer, theOptionWithTheSameRelationAsTheGivenPair) {
     AnalogyQuestion q{"Bird",
                       "Nest",
@@ -128,6 +238,7 @@ TEST(FillAnswer, theHelpingVerbBeforeTheBlankDecidesTheForm) {
     EXPECT_EQ(formAfter("will"), VerbForm::Base);
     EXPECT_EQ(formAfter("had"), VerbForm::PastParticiple);
     EXPECT_EQ(formAfter("were"), VerbForm::Ing);
+    EXPECT_EQ(formAfter("children"), std::nullopt);
     EXPECT_EQ(lastWord("the children had "), "had");
     EXPECT_EQ(lastWord("will"), "will");
     FillQuestion q{"They have",
@@ -137,6 +248,20 @@ TEST(FillAnswer, theHelpingVerbBeforeTheBlankDecidesTheForm) {
     EXPECT_EQ(answerIndex(q), 1);
     q.options[3].form = VerbForm::PastParticiple;
     EXPECT_EQ(answerIndex(q), -1);
+}
+
+// The helper may stand apart from the blank; an earlier helper of another clause does not count.
+TEST(FillAnswer, theLastHelpingVerbBeforeTheBlankDecides) {
+    EXPECT_EQ(lastHelper("Scarcely had the match"), "had");
+    EXPECT_EQ(lastHelper("The teacher, who was kind, would surely have"), "have");
+    EXPECT_EQ(lastHelper("The children  "), "");
+    FillQuestion q{"The boy who was late had already",
+                   "the bus.",
+                   {VerbChoice{"missing", VerbForm::Ing}, VerbChoice{"missed", VerbForm::PastParticiple},
+                    VerbChoice{"miss", VerbForm::Base}, VerbChoice{"misses", VerbForm::ThirdPerson}}};
+    EXPECT_EQ(answerIndex(q), 1);
+    q.before = "The boy";
+    EXPECT_EQ(answerIndex(q), -1); // nothing decides the form
 }
 
 TEST(ErrorAnswer, theMainVerbThatDisagreesWithTheSubject) {
