@@ -13,7 +13,7 @@ PictureKey pictureKey(const QuestionPicture& picture) {
 const std::vector<QuestionPicture>& questionPictures() {
     static const std::vector<QuestionPicture> all = [] {
         std::vector<QuestionPicture> pictures;
-        for (auto level : {mediumPictures()}) {
+        for (auto level : {simplePictures(), mediumPictures(), complexPictures()}) {
             pictures.insert(pictures.end(), level.begin(), level.end());
         }
         return pictures;

@@ -52,6 +52,21 @@ double share(const QImage& image, const QRect& rect, const std::function<bool(QR
     return double(hits) / (rect.width() * rect.height());
 }
 
+// The question pictures the bank names, Medium's ("DIQn1.jpg"), Simple's ("DIQnS1.jpg") and
+// Complex's ("DIQnC1.jpg"); the module 12 pictures end in ".JPG".
+QStringList questionPictureNames() {
+    QStringList names;
+    for (const char* level : {"", "S", "C"}) {
+        for (const char* pattern : {"DIQn%s%d.jpg", "VSQn%s%d.JPG", "Qn%s%d.jpg", "Analogy%s%d.gif",
+                                    "Fill%s%d.gif", "Error%s%d.gif", "Jumbled%s%d.gif"}) {
+            for (int slot : {1, 2}) {
+                names.append(QString::asprintf(pattern, level, slot));
+            }
+        }
+    }
+    return names;
+}
+
 QImage load(const QString& path) {
     QImage image(path);
     if (image.isNull()) {
@@ -102,20 +117,6 @@ void PictureFilesTest::fileHasItsFormatAndSize_data() {
         {"FlashButtonHide.JPG", true, "jpeg", {398, 267}},
         {"PrintPoster.bmp", true, "bmp", {391, 477}},
         {"PrintPosterView.bmp", true, "bmp", {391, 477}},
-        {"DIQn1.jpg", true, "jpeg", question},
-        {"DIQn2.jpg", true, "jpeg", question},
-        {"VSQn1.JPG", true, "jpeg", question},
-        {"VSQn2.JPG", true, "jpeg", question},
-        {"Qn1.jpg", true, "jpeg", question},
-        {"Qn2.jpg", true, "jpeg", question},
-        {"Analogy1.gif", true, "gif", gifQuestion},
-        {"Analogy2.gif", true, "gif", gifQuestion},
-        {"Fill1.gif", true, "gif", gifQuestion},
-        {"Fill2.gif", true, "gif", gifQuestion},
-        {"Error1.gif", true, "gif", gifQuestion},
-        {"Error2.gif", true, "gif", gifQuestion},
-        {"Jumbled1.gif", true, "gif", gifQuestion},
-        {"Jumbled2.gif", true, "gif", gifQuestion},
         {"skin.bmp", false, "bmp", {810, 590}},
         {"start.bmp", false, "bmp", {104, 23}},
         {"prodlist.bmp", false, "bmp", {548, 292}},
@@ -138,6 +139,11 @@ void PictureFilesTest::fileHasItsFormatAndSize_data() {
         const QString name = QString::fromLatin1(row.name);
         QTest::addRow("%s", row.name)
             << (row.inImages ? imagesFile(name) : resource(name)) << QByteArray(row.format) << row.size;
+    }
+    for (const QString& name : questionPictureNames()) {
+        const bool gif = name.endsWith(QLatin1String(".gif"));
+        QTest::addRow("%s", qPrintable(name))
+            << imagesFile(name) << QByteArray(gif ? "gif" : "jpeg") << (gif ? gifQuestion : question);
     }
 }
 
@@ -169,23 +175,29 @@ void PictureFilesTest::fileHasItsFormatAndSize() {
 
 void PictureFilesTest::questionPictureKeepsToTheCornerTheFrameShows_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"DIQn1.jpg", "DIQn2.jpg", "VSQn1.JPG", "VSQn2.JPG", "Qn1.jpg", "Qn2.jpg"}) {
-        QTest::addRow("%s", name) << QString::fromLatin1(name);
+    for (const QString& name : questionPictureNames()) {
+        QTest::addRow("%s", qPrintable(name)) << name;
     }
 }
 
-// The picture frame cuts a picture off at about 551 × 313 pixels: nothing may lie beyond the corner.
+// The picture frame cuts a picture off at about 551 × 313 pixels: nothing may lie beyond the corner,
+// nor run into its edges, where text would look cut off.
 void PictureFilesTest::questionPictureKeepsToTheCornerTheFrameShows() {
     QFETCH(QString, name);
     const QImage image = load(imagesFile(name));
     const QRect corner(0, 0, 545, 310);
     auto plain = [](QRgb c) { return qRed(c) >= 0xF0 && qGreen(c) >= 0xF0 && qBlue(c) >= 0xF0; };
+    const int margin = 3;
     QCOMPARE(
-        share(image, QRect(corner.right() + 1, 0, image.width() - corner.width(), image.height()), plain),
+        share(image,
+              QRect(corner.right() + 1 - margin, 0, image.width() - corner.width() + margin, image.height()),
+              plain),
         1.0);
-    QCOMPARE(
-        share(image, QRect(0, corner.bottom() + 1, corner.width(), image.height() - corner.height()), plain),
-        1.0);
+    QCOMPARE(share(image,
+                   QRect(0, corner.bottom() + 1 - margin, corner.width(),
+                         image.height() - corner.height() + margin),
+                   plain),
+             1.0);
     QVERIFY(share(image, corner, plain) < 0.99); // and the corner holds the question
 }
 

@@ -1,0 +1,167 @@
+// The picture questions of the Complex level: percentages from several readings, two features
+// that change at once, figures turned or mirrored, rarer words and trickier grammar.
+#include "QuestionPicture.h"
+
+namespace {
+
+constexpr int complex = 2;
+
+QuestionPicture departmentShare() {
+    ChartQuestion chart;
+    chart.style = ChartQuestion::Style::Bars;
+    chart.title = "Employees of a company by department";
+    chart.measure = "number of employees";
+    chart.unit = "employees";
+    chart.labels = {"Sales", "HR", "Finance", "IT", "Production"};
+    chart.values = {60, 25, 35, 50, 30};
+    chart.ask = ChartQuestion::Ask::ShareOfTotal;
+    chart.from = 1;
+    chart.captions = {"12.5", "15", "17.5", "20"};
+    return {"DIQnC1.jpg", 11, complex, 0, chart};
+}
+
+QuestionPicture cafeDrinks() {
+    ChartQuestion chart;
+    chart.style = ChartQuestion::Style::Table;
+    chart.title = "Cups of tea and coffee sold by a café";
+    chart.measure = "sales";
+    chart.unit = "thousand cups";
+    chart.labels = {"2020", "2021", "2022", "2023"};
+    chart.rows = {{"Tea", {84, 90, 120, 104}}, {"Coffee", {66, 70, 80, 86}}};
+    chart.ask = ChartQuestion::Ask::PercentChange;
+    chart.from = 2;
+    chart.to = 3;
+    chart.captions = {"-12.5", "-10", "-7.5", "-5"};
+    return {"DIQnC2.jpg", 11, complex, 1, chart};
+}
+
+QuestionPicture arrowAndDots() {
+    SeriesQuestion series;
+    series.rule = {.sidesStep = 0, .arrowStep = 135, .dotsStep = -2, .toggleShade = false};
+    series.series = {{4, false, 0, 8}, {4, false, 135, 6}, {4, false, 270, 4}, {4, false, 45, 2}};
+    series.candidates = {Figure{4, false, 180, 2}, Figure{4, false, 225, 0}, Figure{4, false, 45, 0},
+                         Figure{4, false, 180, 0}};
+    return {"VSQnC1.JPG", 12, complex, 0, series};
+}
+
+QuestionPicture shrinkingPolygon() {
+    SeriesQuestion series;
+    series.rule = {.sidesStep = -1, .arrowStep = 315, .dotsStep = 0, .toggleShade = false};
+    series.series = {{8, true, 90, 0}, {7, true, 45, 0}, {6, true, 0, 0}, {5, true, 315, 0}};
+    series.candidates = {Figure{4, true, 315, 0}, Figure{5, true, 270, 0}, Figure{4, true, 270, 0},
+                         Figure{4, true, 90, 0}};
+    return {"VSQnC2.JPG", 12, complex, 1, series};
+}
+
+QuestionPicture quarterTurnHook() {
+    TransformQuestion turn;
+    turn.drawing.strokes = {{{-3, -2}, {2, -2}}, {{2, -2}, {2, 3}}, {{2, 3}, {0, 3}}, {{-1, -2}, {-1, 1}}};
+    turn.drawing.dots = {{-2, 2}};
+    turn.asked = Transform::Rotate90;
+    turn.candidates = {Transform::Rotate270, Transform::Rotate90, Transform::MirrorDiagonal,
+                       Transform::MirrorAntiDiagonal};
+    return {"QnC1.jpg", 13, complex, 0, turn};
+}
+
+QuestionPicture mirroredKey() {
+    OddTurnQuestion odd;
+    odd.drawing.strokes = {{{-3, 0}, {1, 0}}, {{1, -2}, {3, -2}}, {{3, -2}, {3, 2}}, {{3, 2}, {1, 2}},
+                           {{1, 2}, {1, -2}}, {{-3, 0}, {-3, 2}}, {{-1, 0}, {-1, 1}}};
+    odd.figures = {Transform::MirrorDiagonal, Transform::Rotate90, Transform::Rotate270,
+                   Transform::Rotate180};
+    return {"QnC2.jpg", 13, complex, 1, odd};
+}
+
+QuestionPicture lexicographerAnalogy() {
+    AnalogyQuestion analogy;
+    analogy.first = "Cartographer";
+    analogy.second = "Map";
+    analogy.third = "Lexicographer";
+    analogy.options = {"Language", "Dictionary", "Linguist", "Library"};
+    analogy.links = {{"Cartographer", "Map", "compiles"},
+                     {"Lexicographer", "Language", "records"},
+                     {"Lexicographer", "Dictionary", "compiles"},
+                     {"Lexicographer", "Linguist", "works with"},
+                     {"Lexicographer", "Library", "is read in"}};
+    return {"AnalogyC1.gif", 20, complex, 0, analogy};
+}
+
+QuestionPicture entomologyAnalogy() {
+    AnalogyQuestion analogy;
+    analogy.first = "Ornithology";
+    analogy.second = "Birds";
+    analogy.third = "Entomology";
+    analogy.options = {"Words", "Fossils", "Flowers", "Insects"};
+    // "Words" is a trap of sound (etymology); entomology studies none of the other three.
+    analogy.links = {{"Ornithology", "Birds", "is the study of"},
+                     {"Entomology", "Insects", "is the study of"}};
+    return {"AnalogyC2.gif", 20, complex, 1, analogy};
+}
+
+QuestionPicture matchBlank() {
+    FillQuestion fill;
+    fill.before = "Scarcely had the match";
+    fill.after = "when heavy rain forced the players off the field.";
+    fill.options = {VerbChoice{"began", VerbForm::Past}, VerbChoice{"begins", VerbForm::ThirdPerson},
+                    VerbChoice{"beginning", VerbForm::Ing}, VerbChoice{"begun", VerbForm::PastParticiple}};
+    return {"FillC1.gif", 21, complex, 0, fill};
+}
+
+QuestionPicture teacherBlank() {
+    FillQuestion fill;
+    fill.before = "The teacher, who was known for her patience, would surely have";
+    fill.after = "such a small mistake.";
+    fill.options = {VerbChoice{"forgave", VerbForm::Past}, VerbChoice{"forgives", VerbForm::ThirdPerson},
+                    VerbChoice{"forgiven", VerbForm::PastParticiple}, VerbChoice{"forgiving", VerbForm::Ing}};
+    return {"FillC2.gif", 21, complex, 1, fill};
+}
+
+QuestionPicture neitherNorError() {
+    // With "neither ... nor" the verb agrees with the nearer subject, "the students".
+    ErrorQuestion error;
+    error.parts = {SentencePart{"Neither the teacher nor the students", Number::Plural, Number::None},
+                   SentencePart{"who attended the meeting", Number::None, Number::None},
+                   SentencePart{"in the main hall", Number::None, Number::None},
+                   SentencePart{"was happy with the decision.", Number::None, Number::Singular}};
+    return {"ErrorC1.gif", 22, complex, 0, error};
+}
+
+QuestionPicture numberOfError() {
+    // "A number of" means "many" and takes a plural verb; "the number of" would take "has".
+    ErrorQuestion error;
+    error.parts = {SentencePart{"A number of students", Number::Plural, Number::None},
+                   SentencePart{"who failed the first test", Number::None, Number::None},
+                   SentencePart{"has asked the principal", Number::None, Number::Singular},
+                   SentencePart{"for a second chance.", Number::None, Number::None}};
+    return {"ErrorC2.gif", 22, complex, 1, error};
+}
+
+QuestionPicture doctorOrder() {
+    JumbledQuestion jumbled;
+    jumbled.sentence = "Although the road was flooded after the storm, the brave doctor drove his old jeep "
+                       "through the water to reach the village.";
+    jumbled.parts = {"after the storm,", "to reach the village.", "old jeep through the water",
+                     "Although the road was flooded", "the brave doctor drove his"};
+    jumbled.captions = {"DEACB", "DACEB", "DAECB", "ADECB"};
+    return {"JumbledC1.gif", 25, complex, 0, jumbled};
+}
+
+QuestionPicture hostessOrder() {
+    JumbledQuestion jumbled;
+    jumbled.sentence =
+        "Not until the last guest had left did the tired hostess sit down to eat the meal that "
+        "she had cooked for everyone.";
+    jumbled.parts = {"to eat the meal that", "Not until the last guest had left",
+                     "she had cooked for everyone.", "sit down", "did the tired hostess"};
+    jumbled.captions = {"BDEAC", "EBDAC", "BEADC", "BEDAC"};
+    return {"JumbledC2.gif", 25, complex, 1, jumbled};
+}
+
+} // namespace
+
+std::vector<QuestionPicture> complexPictures() {
+    return {departmentShare(), cafeDrinks(),   arrowAndDots(),         shrinkingPolygon(),
+            quarterTurnHook(), mirroredKey(),  lexicographerAnalogy(), entomologyAnalogy(),
+            matchBlank(),      teacherBlank(), neitherNorError(),      numberOfError(),
+            doctorOrder(),     hostessOrder()};
+}
