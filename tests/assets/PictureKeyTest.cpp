@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 void PrintTo(const QuestionPicture& picture, std::ostream* out) {
     *out << picture.fileName;
@@ -68,6 +70,90 @@ TEST(QuestionPictureList, everyPictureTheBankNamesIsDrawnExactlyOnce) {
         }
     }
     EXPECT_EQ(static_cast<std::size_t>(named), drawn.size());
+}
+
+// A table that files a picture under another level would send it to a row the game never asks.
+TEST(QuestionPictureList, eachLevelsTableHoldsOnlyThatLevelsRows) {
+    const struct {
+        const char* level;
+        int number;
+        std::vector<QuestionPicture> pictures;
+    } levels[] = {
+        {"Simple", 0, simplePictures()}, {"Medium", 1, mediumPictures()}, {"Complex", 2, complexPictures()}};
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.level);
+        EXPECT_FALSE(level.pictures.empty());
+        for (const QuestionPicture& picture : level.pictures) {
+            EXPECT_EQ(picture.level, level.number) << picture.fileName;
+        }
+    }
+}
+
+// How each option of a picture looks, as text: two options alike would both be right or confuse.
+std::string looks(const Figure& f) {
+    return std::to_string(f.sides) + (f.shaded ? " shaded" : " plain") + " arrow " +
+           std::to_string(f.arrowDegrees) + " dots " + std::to_string(f.dots);
+}
+std::string looks(const LineDrawing& d) {
+    std::vector<std::string> parts;
+    auto point = [](GridPoint p) { return std::to_string(p.x) + "," + std::to_string(p.y); };
+    for (const Stroke& s : d.strokes) {
+        const auto [from, to] = std::minmax(s.from, s.to);
+        parts.push_back(point(from) + "-" + point(to));
+    }
+    for (const GridPoint& p : d.dots) {
+        parts.push_back("dot " + point(p));
+    }
+    std::sort(parts.begin(), parts.end());
+    std::string text;
+    for (const std::string& part : parts) {
+        text += part + ";";
+    }
+    return text;
+}
+template <typename T, typename F> std::vector<std::string> looksOf(const std::array<T, 4>& options, F look) {
+    std::vector<std::string> result;
+    std::transform(options.begin(), options.end(), std::back_inserter(result), look);
+    return result;
+}
+std::vector<std::string> optionLooks(const ChartQuestion& q) {
+    return looksOf(q.captions, [](const std::string& c) { return c; });
+}
+std::vector<std::string> optionLooks(const SeriesQuestion& q) {
+    return looksOf(q.candidates, [](const Figure& f) { return looks(f); });
+}
+std::vector<std::string> optionLooks(const TransformQuestion& q) {
+    return looksOf(q.candidates, [&](Transform t) { return looks(transformed(q.drawing, t)); });
+}
+std::vector<std::string> optionLooks(const OddTurnQuestion& q) {
+    return looksOf(q.figures, [&](Transform t) { return looks(transformed(q.drawing, t)); });
+}
+std::vector<std::string> optionLooks(const OddFigureQuestion& q) {
+    return looksOf(q.figures, [](const Figure& f) { return looks(f); });
+}
+std::vector<std::string> optionLooks(const DifferentFigureQuestion& q) {
+    return looksOf(q.figures, [](const Figure& f) { return looks(f); });
+}
+std::vector<std::string> optionLooks(const AnalogyQuestion& q) {
+    return looksOf(q.options, [](const std::string& o) { return o; });
+}
+std::vector<std::string> optionLooks(const FillQuestion& q) {
+    return looksOf(q.options, [](const VerbChoice& o) { return o.word; });
+}
+std::vector<std::string> optionLooks(const ErrorQuestion& q) {
+    return looksOf(q.parts, [](const SentencePart& p) { return p.text; });
+}
+std::vector<std::string> optionLooks(const JumbledQuestion& q) {
+    std::vector<std::string> all = looksOf(q.captions, [](const std::string& c) { return c; });
+    all.insert(all.end(), q.parts.begin(), q.parts.end()); // the lettered parts, too
+    return all;
+}
+
+TEST_P(QuestionPictureKey, noTwoOptionsOfThePictureLookAlike) {
+    const std::vector<std::string> options =
+        std::visit([](const auto& data) { return optionLooks(data); }, GetParam().data);
+    const std::set<std::string> distinct(options.begin(), options.end());
+    EXPECT_EQ(distinct.size(), options.size());
 }
 
 } // namespace
