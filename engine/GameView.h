@@ -8,8 +8,8 @@
 
 // What the game shows for one question.
 struct DisplayedQuestion {
-    bool picture = false;       // true: `text` names a picture of the Images folder
-    std::string text;           // field 0 of the row, as stored
+    bool picture = false;               // true: `text` names a picture of the Images folder
+    std::string text;                   // field 0 of the row, as stored
     std::array<std::string, 4> options; // captions of Option1 to Option4
 };
 
@@ -64,8 +64,8 @@ public:
     virtual void stopTick() = 0;
 
     // The window's check boxes: a box naming the right option after a wrong answer; the minute of a run.
-    virtual bool showAnswerAfterMistake() const { return false; }
-    virtual bool timeConstraint() const { return true; }
+    virtual bool showAnswerAfterMistake() const = 0;
+    virtual bool timeConstraint() const = 0;
 
     // A modal box with the caption of the program; returns the button pressed.
     virtual MessageResult messageBox(const std::string& text, MessageButtons buttons) = 0;

@@ -14,15 +14,6 @@ struct RunStep {
     bool right; // the answer given
 };
 
-QString results(int score, int right, int wrong, int skipped) {
-    return QStringLiteral("Your Score is %1\nNo. of right answers : %2\nNo. of wrong answers : %3\n"
-                          "No. of questions not attempted : %4")
-        .arg(score)
-        .arg(right)
-        .arg(wrong)
-        .arg(skipped);
-}
-
 const QStringList rowOfButtons{"ButtonNext", "ButtonSkip", "ButtonQuit"};
 
 } // namespace

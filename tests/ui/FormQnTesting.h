@@ -76,6 +76,16 @@ inline void quietMaskWarnings() {
         });
 }
 
+// The results message at the end of a run, as the box shows it.
+inline QString results(int score, int right, int wrong, int skipped) {
+    return QStringLiteral("Your Score is %1\nNo. of right answers : %2\nNo. of wrong answers : %3\n"
+                          "No. of questions not attempted : %4")
+        .arg(score)
+        .arg(right)
+        .arg(wrong)
+        .arg(skipped);
+}
+
 struct ShownMessage {
     QString text;
     MessageButtons buttons;

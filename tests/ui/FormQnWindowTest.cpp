@@ -27,6 +27,7 @@ private slots:
     void exitQuestionAnsweredNo_data();
     void exitQuestionAnsweredNo();
     void exitQuestionAnsweredYesHidesAndSignals();
+    void closeBoxAsDrawnAsksTheExitQuestion();
     void minimisePausesOnlyARunningCountdown_data();
     void minimisePausesOnlyARunningCountdown();
     void draggingTheCaptionBarMovesTheWindow();
@@ -215,6 +216,19 @@ void FormQnWindowTest::exitQuestionAnsweredYesHidesAndSignals() {
     // Hidden, not destroyed: the run's state is still there.
     QVERIFY(!h.control("FrameStart")->isVisible());
     QCOMPARE(h.game().questionPosition, 0);
+}
+
+// The skin draws its close box below the cut-away strip; a click on the middle of what shows of it
+// must reach the close hot spot.
+void FormQnWindowTest::closeBoxAsDrawnAsksTheExitQuestion() {
+    Harness h;
+    const QPoint drawnBox(790, 28);
+    QVERIFY(roundedOutlineRegion(h.form.width(), h.form.height()).contains(drawnBox));
+    QCOMPARE(h.form.childAt(drawnBox), h.control("LabelMainClose"));
+    h.answers = {MessageResult::No};
+    h.clickAt(drawnBox);
+    QCOMPARE(h.messages.size(), std::size_t{1});
+    QCOMPARE(h.messages[0].text, QStringLiteral("Do you really want to Exit the Game?"));
 }
 
 void FormQnWindowTest::minimisePausesOnlyARunningCountdown_data() {

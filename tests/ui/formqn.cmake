@@ -1,5 +1,6 @@
-# The main window: its layout and states, the module tree, and whole runs played by mouse.
-foreach(test FormQnLayoutTest FormQnWindowTest FormQnTreeTest FormQnRunTest)
+# The main window: its layout and states, the module tree, whole runs played by mouse, the options of
+# the left column, the keyboard, and the Help and High Scores windows.
+foreach(test FormQnLayoutTest FormQnWindowTest FormQnTreeTest FormQnRunTest FormQnOptionsTest)
   add_window_test(${test} ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp ${CMAKE_CURRENT_LIST_DIR}/FormQnTesting.h)
   target_link_libraries(${test} PRIVATE test_support)
 endforeach()

@@ -7,6 +7,7 @@
 #include "ImageFiles.h"
 #include "Module1.h"
 #include "ModuleCatalogue.h"
+#include "ModuleHints.h"
 #include "QuizGame.h"
 #include "RandomSource.h"
 #include "Twips.h"
@@ -18,6 +19,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -63,6 +65,7 @@ FormQn::FormQn(RandomSource* random, QWidget* parent)
     skin_ = QPixmap(QStringLiteral(":/pictures/skin.bmp"));
 
     c_ = buildFormQnControls(this);
+    timeFont_ = c_.LabelTime->font();
     game_ = std::make_unique<QuizGame>(*this, Module1::questionBank(), *random);
     connectHandlers();
     Form_Initialize();
@@ -118,8 +121,6 @@ void FormQn::Form_Load() {
 }
 
 void FormQn::connectHandlers() {
-    connect(c_.TreeViewModules, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node, int) { TreeViewModules_NodeClick(node); });
     connect(c_.pictureStart, &ClickableLabel::clicked, this, &FormQn::pictureStart_Click);
     connect(c_.ButtonNext, &ClickableLabel::clicked, this, &FormQn::ButtonNext_Click);
     connect(c_.ButtonSkip, &ClickableLabel::clicked, this, &FormQn::ButtonSkip_Click);
@@ -151,16 +152,19 @@ void FormQn::connectHandlers() {
     connect(c_.CheckShowAnswer, &QCheckBox::clicked, this, &FormQn::CheckShowAnswer_Click);
     connect(c_.CheckTimeConstraint, &QCheckBox::clicked, this, &FormQn::CheckTimeConstraint_Click);
     connect(c_.Timer1, &QTimer::timeout, this, &FormQn::Timer1_Timer);
+    connectKeyboard();
 }
 
 void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
     if (node == nullptr) {
         return;
     }
+    const QScopedValueRollback<bool> running(nodeClickRunning_, true);
     if (c_.TreeViewModules->currentItem() != node) {
         c_.TreeViewModules->setCurrentItem(node);
     }
     const QString key = keyOf(node);
+    bool isModuleKey = false;
     if (isWelcomeKey(key)) {
         c_.PictureHowToOrder->hide();
         DisplayInitialPage();
@@ -171,6 +175,7 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
     } else if (key == QStringLiteral("m29")) {
         showStartPage(StartPage::HowToOrder);
     } else {
+        isModuleKey = true;
         showStartPage(StartPage::Module);
         clearOptionButton();
         Disable_ButtonQuit();
@@ -187,8 +192,14 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
                                     node->text(0));
         game_->setScoreValues();
     }
+    if (!isModuleKey) {
+        // getModule gives a module its hint; every other node says what it offers.
+        setHintsText(std::string(hintFor(key.toStdString())));
+    }
+    // A module node has just selected Medium; any other node leaves the level the user chose, and the
+    // breadcrumb keeps naming it.
     const bool sideWindow = key == QStringLiteral("m26") || key == QStringLiteral("m10");
-    c_.LabelBreadcrum2->setText(sideWindow ? QString() : QStringLiteral(" Difficulty Level: Medium"));
+    c_.LabelBreadcrum2->setText(sideWindow ? QString() : levelBreadcrumb(selectedLevel()));
 }
 
 void FormQn::pictureStart_Click() {
@@ -237,14 +248,35 @@ void FormQn::OptionAverage_Click() {
     palette.setColor(QPalette::WindowText, questionTextColour);
     c_.LabelQn->setPalette(palette);
     game_->InitTimer();
+    c_.LabelBreadcrum2->setText(levelBreadcrumb(Level::Medium));
 }
 
-// The other levels need nothing beyond their selection, which getModule and setScoreValues read.
-void FormQn::OptionSimple_Click() {}
-void FormQn::OptionComplex_Click() {}
+void FormQn::OptionSimple_Click() {
+    levelSelected(Level::Simple);
+}
+void FormQn::OptionComplex_Click() {
+    levelSelected(Level::Complex);
+}
 
-// The check boxes only toggle, and the Help and High Scores hot spots do nothing yet.
+void FormQn::levelSelected(Level level) {
+    game_->setScoreValues();
+    game_->InitTimer();
+    c_.LabelBreadcrum2->setText(levelBreadcrumb(level));
+}
+
+QString FormQn::levelBreadcrumb(Level level) {
+    const char* name = level == Level::Simple ? "Simple" : level == Level::Complex ? "Complex" : "Medium";
+    return QStringLiteral(" Difficulty Level: ") + QString::fromLatin1(name);
+}
+
+// The game reads the boxes when it needs them: the show-answer box after each wrong answer, the time
+// box when a run starts; a click needs to do nothing else.
 void FormQn::CheckShowAnswer_Click() {}
 void FormQn::CheckTimeConstraint_Click() {}
-void FormQn::Label3_Click() {}
-void FormQn::LabelHighScores_Click() {}
+
+bool FormQn::showAnswerAfterMistake() const {
+    return c_.CheckShowAnswer->isChecked();
+}
+bool FormQn::timeConstraint() const {
+    return c_.CheckTimeConstraint->isChecked();
+}

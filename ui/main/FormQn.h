@@ -3,6 +3,7 @@
 #include "FormQnControls.h"
 #include "GameView.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -12,6 +13,10 @@
 #include <functional>
 #include <memory>
 
+class FormHelp;
+class FormHighScores;
+class QDialog;
+class QKeyEvent;
 class QTreeWidgetItem;
 class QuizGame;
 class RandomSource;
@@ -70,6 +75,8 @@ public:
     void setTimeText(const std::string& text) override;
     void startTick() override;
     void stopTick() override;
+    bool showAnswerAfterMistake() const override;
+    bool timeConstraint() const override;
     MessageResult messageBox(const std::string& text, MessageButtons buttons) override;
 
 signals:
@@ -101,6 +108,7 @@ public slots:
     void Timer1_Timer();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -113,9 +121,22 @@ private:
     void Form_Load();
     void Form_Resize();
     void connectHandlers();
+    void connectKeyboard();
+    // The tree's current node moved, by a click or by the keyboard.
+    void TreeViewModules_CurrentChanged(QTreeWidgetItem* current);
+    // A question is on screen with Next, Skip and Quit in reach: the keys of a run work.
+    bool questionShown() const;
+    // Carries out a key pressed anywhere in the window; false leaves it to the control with the focus.
+    bool windowKey(QKeyEvent* event);
+    // Shows a window of the Help and High Scores hot spots, pausing a running countdown while it is open.
+    void openPausing(QDialog* window);
+    void resumeAfterWindow();
     // The pages of the start frame that a node click sets up besides the welcome page.
     enum class StartPage { Module, ProductList, HowToOrder };
     void showStartPage(StartPage page);
+    // Simple and Complex do what Medium does, for their own level.
+    void levelSelected(Level level);
+    static QString levelBreadcrumb(Level level);
     MessageResult showMessageBox(const QString& text, MessageButtons buttons);
 
     std::unique_ptr<RandomSource> ownRandom_;
@@ -123,7 +144,13 @@ private:
     std::unique_ptr<QuizGame> game_;
     QPixmap skin_;
     std::array<QPixmap, 3> imageList_; // the tree's node pictures 1 to 3
+    QFont timeFont_;                   // the time field's font as laid out
     QString tag_;
+    FormHelp* help_ = nullptr; // created on first use, then shown again
+    FormHighScores* highScoresWindow_ = nullptr;
+    bool pausedForWindow_ = false;
+    bool nodeClickRunning_ = false;
+    QTreeWidgetItem* nodeOfPress_ = nullptr; // the node the current mouse press made current
     MessageHook messageHook_;
     bool centred_ = false;
     bool dragging_ = false;

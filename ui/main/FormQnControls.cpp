@@ -1,5 +1,6 @@
 #include "FormQnControls.h"
 
+#include "AccessibleTexts.h"
 #include "ClickableLabel.h"
 #include "CompiledPicture.h"
 #include "ControlKit.h"
@@ -203,7 +204,9 @@ ClickableLabel* buttonImage(QWidget* window, const char* name, const QRect& geom
 }
 
 void buildLabelsAndImages(FormQnControls& c, QWidget* window, StackingOrder& stack) {
-    c.LabelMainClose = hotSpot(window, "LabelMainClose", Twips::rect(11760, 240, 255, 135), stack);
+    // As tall as the minimise hot spot: the outline cuts away the top 22 pixels, and a shorter spot
+    // would leave only a sliver of the drawn close box clickable.
+    c.LabelMainClose = hotSpot(window, "LabelMainClose", Twips::rect(11760, 240, 255, 255), stack);
     c.LabelMainMinimize = hotSpot(window, "LabelMainMinimize", Twips::rect(11520, 240, 255, 255), stack);
     c.Label3 = hotSpot(window, "Label3", Twips::rect(8040, 8520, 1575, 255), stack);
 
@@ -285,6 +288,7 @@ FormQnControls buildFormQnControls(QWidget* window) {
     buildQuestionFrame(c, window, stack);
     buildTree(c, window, stack);
     buildLabelsAndImages(c, window, stack);
+    AccessibleTexts::nameControls(c);
     stack.apply();
     return c;
 }

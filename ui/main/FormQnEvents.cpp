@@ -1,8 +1,11 @@
-// Leaving, minimising, moving and drawing the main window.
+// Leaving, minimising, moving and drawing the main window; its Help and High Scores windows.
 #include "FormQn.h"
 
 #include "ClickableLabel.h"
+#include "FormHelp.h"
+#include "FormHighScores.h"
 #include "ImageFiles.h"
+#include "QuizGame.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -39,6 +42,42 @@ void FormQn::LabelMainClose_Click() {
 
 void FormQn::LabelMainMinimize_Click() {
     showMinimized();
+}
+
+void FormQn::Label3_Click() {
+    if (help_ == nullptr) {
+        help_ = new FormHelp(this);
+    }
+    openPausing(help_);
+}
+
+void FormQn::LabelHighScores_Click() {
+    if (highScoresWindow_ == nullptr) {
+        highScoresWindow_ = new FormHighScores(game_->highScores(), this);
+    }
+    highScoresWindow_->refresh();
+    openPausing(highScoresWindow_);
+}
+
+void FormQn::openPausing(QDialog* window) {
+    if (window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    // The window is modal to this one: a run cannot be played on while it is open, so its minute
+    // waits, as it does for the exit question.
+    pausedForWindow_ = c_.Timer1->isActive();
+    stopTick();
+    connect(window, &QDialog::finished, this, &FormQn::resumeAfterWindow, Qt::UniqueConnection);
+    window->open();
+}
+
+void FormQn::resumeAfterWindow() {
+    if (pausedForWindow_) {
+        pausedForWindow_ = false;
+        startTick();
+    }
 }
 
 void FormQn::LabelHere_MouseMove() {

@@ -1,11 +1,13 @@
 // The window's side of GameView and its page and button routines: each only sets controls.
 #include "FormQn.h"
 
+#include "AccessibleTexts.h"
 #include "AppTitle.h"
 #include "ClickableLabel.h"
 #include "ImageFiles.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,6 +17,8 @@
 #include <QTreeWidget>
 
 namespace {
+
+constexpr double minimumTimePoints = 6.0;
 
 // Message texts break their lines with a lone carriage return.
 QString shownText(const std::string& text) {
@@ -136,6 +140,8 @@ void FormQn::clearOptionButton() {
 
 void FormQn::display(const DisplayedQuestion& question) {
     const QString text = shownText(question.text);
+    c_.ImageQn->setAccessibleDescription(
+        question.picture ? AccessibleTexts::pictureQuestionDescription(question) : QString());
     if (question.picture) {
         const QSize visible(c_.FrameImageQN->width() - 2, c_.FrameImageQN->height() - c_.ImageQn->y() - 2);
         const QPixmap picture = ImageFiles::loadOrPlaceholder(QStringLiteral("Images\\") + text, visible);
@@ -158,6 +164,7 @@ void FormQn::DisplayImage(std::int16_t position, const std::string& imageName) {
     }
     QLabel* mark = c_.ImageQn1[static_cast<std::size_t>(position)];
     mark->show();
+    mark->setAccessibleName(AccessibleTexts::progressMarkName(position, imageName));
     mark->setPixmap(ImageFiles::loadOrPlaceholder(
         QStringLiteral("Images\\") + QString::fromStdString(imageName), mark->size()));
 }
@@ -168,6 +175,7 @@ void FormQn::removeProgressMarkPicture(std::int16_t position) {
     }
     QLabel* mark = c_.ImageQn1[static_cast<std::size_t>(position)];
     mark->clear();
+    mark->setAccessibleName(QString());
     mark->repaint();
 }
 
@@ -224,7 +232,15 @@ void FormQn::setScoreText(const std::string& text) {
     c_.LabelScore->setText(QString::fromStdString(text));
 }
 void FormQn::setTimeText(const std::string& text) {
-    c_.LabelTime->setText(QString::fromStdString(text));
+    const QString shown = QString::fromStdString(text);
+    c_.LabelTime->setText(shown);
+    // The time always fits its box; a longer text (an untimed run's "No limit") gets a smaller font.
+    QFont fitted = timeFont_;
+    const int room = c_.LabelTime->contentsRect().width();
+    while (fitted.pointSizeF() > minimumTimePoints && QFontMetrics(fitted).horizontalAdvance(shown) > room) {
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    }
+    c_.LabelTime->setFont(fitted);
 }
 void FormQn::startTick() {
     c_.Timer1->start();

@@ -1,0 +1,116 @@
+#include "FormHelp.h"
+
+#include "AppTitle.h"
+#include "ControlKit.h"
+#include "Twips.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor paper(0xF5, 0xF4, 0xEB);
+
+// Headings in the start pages' gold, tables headed in the breadcrumbs' blue on their grey strip.
+const char* const helpHtml = R"(
+<style>
+  h1 { color: #876700; font-family: Georgia; font-size: 15pt; margin-bottom: 4px; }
+  h2 { color: #876700; font-family: Georgia; font-size: 11pt; margin-top: 14px; margin-bottom: 2px; }
+  p, li, td, th { color: #222222; }
+  th { color: #333366; background-color: #D8E0E3; text-align: left; padding: 3px 8px; }
+  td { padding: 3px 8px; }
+  .key { color: #333366; font-weight: bold; }
+</style>
+<h1>How to play</h1>
+<p>Quor-vex 4.0 trains you for competitive exams with short runs of questions: two questions in one
+minute, at the level you choose.</p>
+
+<h2>Modules and levels</h2>
+<p>Pick a module in <b>Select Module</b> on the left: Maths, Data Interpretation, Reasoning and
+Verbal hold the practice modules. The module's page then shows the <b>Start</b> button.</p>
+<p>Before you start, choose the level under <b>Select Difficulty Level</b>. Choosing a module
+selects Medium; Visual Series is played at Medium only. Each level has questions of its own and
+scores them with its own points:</p>
+<table cellspacing="0">
+  <tr><th>Level</th><th>Right answer</th><th>Wrong answer</th></tr>
+  <tr><td>Simple</td><td>+10</td><td>&minus;5</td></tr>
+  <tr><td>Medium</td><td>+10</td><td>&minus;7</td></tr>
+  <tr><td>Complex</td><td>+20</td><td>&minus;10</td></tr>
+</table>
+<p>A skipped question scores nothing.</p>
+
+<h2>A run</h2>
+<p>A run has two questions and one minute for both; <b>Time Left</b> counts it down. When the
+minute is over, the run ends with the score you had.</p>
+<ul>
+  <li>Choose one of the four options below the question, then click <b>Next</b> to answer.</li>
+  <li><b>Skip</b> leaves the question unanswered; it counts as not attempted.</li>
+  <li><b>Quit</b> abandons the run; it is not scored.</li>
+</ul>
+<p><b>Your Answer</b> shows a mark for each question: right, wrong or not attempted. After the
+second question you see your score and the right, wrong and not attempted counts; click
+<b>Click here</b> to play again.</p>
+
+<h2>Options</h2>
+<ul>
+  <li><b>Show answer after every mistake</b>: after a wrong answer, a box names the right
+  option.</li>
+  <li><b>Time constraint</b>: untick it to play without the minute (Time Left shows
+  &ldquo;No limit&rdquo;). The box counts from the next run you start.</li>
+</ul>
+
+<h2>Keyboard</h2>
+<table cellspacing="0">
+  <tr><th>Key</th><th>What it does</th></tr>
+  <tr><td class="key">1 to 4, A to D</td><td>choose an option</td></tr>
+  <tr><td class="key">Enter</td><td>Next: answer with the chosen option</td></tr>
+  <tr><td class="key">S</td><td>Skip the question</td></tr>
+  <tr><td class="key">Esc</td><td>Quit the run</td></tr>
+  <tr><td class="key">Arrow keys</td><td>move through the module tree; each module shows its page</td></tr>
+  <tr><td class="key">Enter</td><td>on a module's page: start the run</td></tr>
+  <tr><td class="key">F1</td><td>this help</td></tr>
+</table>
+<p>The keys of a run work while a question is shown; Skip and Quit ask first, as their buttons
+do.</p>
+
+<h2>Flash cards and the poster</h2>
+<p><b>FlashCards</b>, under Verbal, opens a window of word cards: guess the meaning, then turn the
+card to check it. <b>Print Poster</b>, under Maths, opens a poster of inverses, percentages,
+squares, cubes and shortcuts to view and print. Select the entry and click <b>Start</b>.</p>
+
+<h2>High scores</h2>
+<p><b>High Scores</b> lists your best run for each module and level you have played since the
+program started, with its right, wrong and skipped answers. Nothing is saved when you leave.</p>
+)";
+
+} // namespace
+
+FormHelp::FormHelp(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormHelp"));
+    setWindowTitle(QString::fromLatin1(AppTitle) + QStringLiteral(" Help"));
+    ControlKit::setBackground(this, paper);
+    resize(Twips::size(8400, 8100));
+
+    text_ = new QTextBrowser(this);
+    text_->setObjectName(QStringLiteral("TextHelp"));
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setFont(ControlKit::font("Arial", 10));
+    ControlKit::setBackground(text_, paper);
+    text_->setOpenLinks(false);
+    text_->setHtml(helpText());
+    text_->setAccessibleName(QStringLiteral("How to play"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("ButtonsHelp"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_);
+    layout->addWidget(buttons);
+}
+
+QString FormHelp::helpText() {
+    return QString::fromUtf8(helpHtml);
+}

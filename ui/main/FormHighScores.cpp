@@ -1,0 +1,134 @@
+#include "FormHighScores.h"
+
+#include "AppTitle.h"
+#include "ControlKit.h"
+#include "HighScores.h"
+#include "ModuleCatalogue.h"
+#include "Twips.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor paper(0xF5, 0xF4, 0xEB);
+const QColor heading(0x87, 0x67, 0x00);
+const QColor accent(0x33, 0x33, 0x66);
+
+const QStringList columns{"Module", "Level", "Best score", "Right", "Wrong", "Skipped", "Runs"};
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The caption the tree gives the module.
+QString moduleCaption(std::int16_t module) {
+    for (const CatalogueEntry& entry : moduleCatalogue()) {
+        if (moduleNumber(entry.key) == module) {
+            return toQString(entry.caption);
+        }
+    }
+    return QStringLiteral("Module %1").arg(module);
+}
+
+QString levelName(std::int16_t level) {
+    switch (level) {
+    case 0:
+        return QStringLiteral("Simple");
+    case 1:
+        return QStringLiteral("Medium");
+    case 2:
+        return QStringLiteral("Complex");
+    default:
+        return QString::number(level);
+    }
+}
+
+QTableWidgetItem* cell(const QString& text, bool number) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+FormHighScores::FormHighScores(const HighScores& scores, QWidget* parent) : QDialog(parent), scores_(scores) {
+    setObjectName(QStringLiteral("FormHighScores"));
+    setWindowTitle(QString::fromLatin1(AppTitle) + QStringLiteral(" High Scores"));
+    ControlKit::setBackground(this, paper);
+    resize(Twips::size(9600, 5400));
+
+    auto* title = new QLabel(QStringLiteral("Your best runs in this session"), this);
+    title->setObjectName(QStringLiteral("LabelHighScoresTitle"));
+    title->setFont(ControlKit::font("Georgia", 12, true));
+    ControlKit::setTextColour(title, heading);
+
+    table_ = new QTableWidget(0, static_cast<int>(columns.size()), this);
+    table_->setObjectName(QStringLiteral("TableHighScores"));
+    table_->setAccessibleName(QStringLiteral("High scores"));
+    table_->setHorizontalHeaderLabels(columns);
+    table_->setFont(ControlKit::font("Arial", 9.75));
+    table_->verticalHeader()->hide();
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setShowGrid(false);
+    table_->setAlternatingRowColors(true);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->horizontalHeader()->setFont(ControlKit::font("Arial", 9.75, true));
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, paper);
+    palette.setColor(QPalette::Text, Qt::black);
+    table_->setPalette(palette);
+    table_->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: #D8E0E3; color: #333366; border: none;"
+                       " padding: 3px 6px; }"));
+
+    empty_ = new QLabel(QStringLiteral("No run has been played yet. Finish a run, or let its minute run "
+                                       "out, and its score appears here."),
+                        this);
+    empty_->setObjectName(QStringLiteral("LabelNoRuns"));
+    empty_->setWordWrap(true);
+    empty_->setFont(ControlKit::font("Arial", 9.75));
+    ControlKit::setTextColour(empty_, accent);
+
+    auto* note = new QLabel(QStringLiteral("Quit runs do not count. The scores are kept until you leave "
+                                           "the program; nothing is saved."),
+                            this);
+    note->setObjectName(QStringLiteral("LabelHighScoresNote"));
+    note->setWordWrap(true);
+    note->setFont(ControlKit::font("Arial", 8.25));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("ButtonsHighScores"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(table_, 1);
+    layout->addWidget(empty_);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+    refresh();
+}
+
+void FormHighScores::refresh() {
+    const auto& entries = scores_.entries();
+    table_->setRowCount(static_cast<int>(entries.size()));
+    int row = 0;
+    for (const HighScore& best : entries) {
+        table_->setItem(row, 0, cell(moduleCaption(best.module), false));
+        table_->setItem(row, 1, cell(levelName(best.level), false));
+        const int numbers[] = {best.score, best.right, best.wrong, best.skipped, best.runs};
+        for (int i = 0; i < 5; ++i) {
+            table_->setItem(row, 2 + i, cell(QString::number(numbers[i]), true));
+        }
+        ++row;
+    }
+    empty_->setVisible(entries.empty());
+}

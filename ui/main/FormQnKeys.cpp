@@ -1,0 +1,123 @@
+// The keyboard: the keys of a run, Enter on the start and end pages, F1, and the tree followed by
+// its current node so that a node reached by the arrow keys shows its page as a click would.
+#include "FormQn.h"
+
+#include "ClickableLabel.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QTreeWidget>
+
+namespace {
+
+bool clickable(const QWidget* control) {
+    return control->isVisible() && control->isEnabled();
+}
+
+// The option a key chooses: 1 to 4 or A to D; -1 for any other key.
+int optionOfKey(int key) {
+    if (key >= Qt::Key_1 && key <= Qt::Key_4) {
+        return key - Qt::Key_1;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_D) {
+        return key - Qt::Key_A;
+    }
+    return -1;
+}
+
+} // namespace
+
+void FormQn::connectKeyboard() {
+    // Keys reach whichever control has the focus; the window sees them first.
+    qApp->installEventFilter(this);
+    c_.TreeViewModules->viewport()->installEventFilter(this);
+    connect(c_.TreeViewModules, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { TreeViewModules_CurrentChanged(current); });
+    connect(c_.TreeViewModules, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node, int) {
+        // The press of this click made the node current and ran the node click already.
+        if (node == nodeOfPress_) {
+            nodeOfPress_ = nullptr;
+            return;
+        }
+        TreeViewModules_NodeClick(node);
+    });
+}
+
+void FormQn::TreeViewModules_CurrentChanged(QTreeWidgetItem* current) {
+    if (nodeClickRunning_ || current == nullptr) {
+        return;
+    }
+    nodeOfPress_ = current;
+    TreeViewModules_NodeClick(current);
+}
+
+bool FormQn::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == c_.TreeViewModules->viewport() && event->type() == QEvent::MouseButtonPress) {
+        nodeOfPress_ = nullptr; // a new click: whatever the keyboard made current is not this press's
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != this) {
+        return false;
+    }
+    return windowKey(static_cast<QKeyEvent*>(event));
+}
+
+bool FormQn::questionShown() const {
+    return isVisible() && !isMinimized() && c_.FrameStart->isHidden() && c_.FrameEnd->isHidden();
+}
+
+bool FormQn::windowKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (modifiers != Qt::NoModifier) {
+        return false;
+    }
+    const int key = event->key();
+    if (key == Qt::Key_F1) {
+        Label3_Click();
+        return true;
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!questionShown()) {
+        if (!enter) {
+            return false; // the tree and the check boxes keep their own keys
+        }
+        if (c_.FrameEnd->isVisible() && clickable(c_.LabelHere)) {
+            LabelHere_Click();
+            return true;
+        }
+        if (c_.FrameStart->isVisible() && clickable(c_.pictureStart)) {
+            pictureStart_Click();
+            return true;
+        }
+        return false;
+    }
+    const int option = optionOfKey(key);
+    const bool runKey = option >= 0 || enter || key == Qt::Key_S || key == Qt::Key_Escape;
+    if (!runKey) {
+        return false;
+    }
+    if (event->isAutoRepeat()) {
+        return true; // a held key answers once
+    }
+    if (option >= 0) {
+        QRadioButton* button = c_.Option[static_cast<std::size_t>(option)];
+        if (clickable(button)) {
+            button->click(); // selects it and runs its click handler
+        }
+    } else if (enter) {
+        if (clickable(c_.ButtonNext)) {
+            ButtonNext_Click();
+        }
+    } else if (key == Qt::Key_S) {
+        if (clickable(c_.ButtonSkip)) {
+            ButtonSkip_Click();
+        }
+    } else if (clickable(c_.ButtonQuit)) {
+        ButtonQuit_Click();
+    }
+    return true;
+}
