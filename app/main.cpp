@@ -4,10 +4,15 @@
 #include "SideWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppTitle));
+    // The desktop matches the windows to the installed menu entry by its name; window lists that
+    // do not look the entry up show the windows' own icon.
+    QApplication::setDesktopFileName(QStringLiteral("quorvex"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/quorvex.png")));
     // Taken as this copy starts and held until the process ends.
     const InstanceGuard guard;
     FormSplash splash(guard);

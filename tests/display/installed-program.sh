@@ -70,8 +70,8 @@ cd /
 PATH="$prefix/bin:$PATH" "${isolate[@]}" quorvex >"$work/game.log" 2>&1 &
 game_pid=$!
 
-# Sets X and Y to where the game's main window is on the screen, once it shows; the splash window
-# has the same title but another size.
+# Sets WINDOW, and X and Y to where it is on the screen, once the game's main window shows; the
+# splash window has the same title but another size.
 find_main_window() {
   local id
   for id in $(xdotool search --onlyvisible --pid "$game_pid" --name "^${title//./\\.}\$" 2>/dev/null); do
@@ -88,6 +88,7 @@ for _ in $(seq 1 300); do # up to 30 s; the splash alone stays 2 s
   sleep 0.1
 done
 [ "$shown" = 1 ] || fail "no main window within 30 s: $(cat "$work/game.log")"
+xprop -id "$WINDOW" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the main window has no 64 px icon"
 
 # The window's rows under the outline's cut are its caption bar, slate; in its tree the first node
 # shows the green tick of Images/tick.gif, where a missing picture shows a grey placeholder.
