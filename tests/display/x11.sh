@@ -1,0 +1,73 @@
+# Shell helpers of the display tests: finding a program's windows on the X display and waiting
+# for things with bounded polls. Sourced, not run.
+
+# Polls COMMAND every 0.05 s until it succeeds, at most TRIES times.
+wait_for() {
+  local tries=$1
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The ids of the mapped windows of process PID.
+visible_windows() { xdotool search --all --onlyvisible --pid "$1" --name '.*' 2>/dev/null; }
+
+size_of() { xwininfo -id "$1" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'; }
+
+# The first window type of a window, e.g. _NET_WM_WINDOW_TYPE_DIALOG.
+type_of() { xprop -id "$1" _NET_WM_WINDOW_TYPE | sed -n 's/.*= \([A-Z_]*\).*/\1/p'; }
+
+title_of() { xprop -id "$1" WM_NAME | sed -n 's/^WM_NAME([A-Z_0-9]*) = "\(.*\)"$/\1/p'; }
+
+# Prints the id of the mapped window of PID whose size is WIDTHxHEIGHT; fails when there is none.
+window_of_size() {
+  local id
+  for id in $(visible_windows "$1"); do
+    if [ "$(size_of "$id")" = "$2" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Prints the id of the mapped window of PID of window type TYPE; fails when there is none.
+window_of_type() {
+  local id
+  for id in $(visible_windows "$1"); do
+    if [ "$(type_of "$id")" = "$2" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Types a key into a window: gives it the input focus first, since no window manager does.
+press_key() {
+  xdotool windowfocus "$1" 2>/dev/null
+  wait_for 40 sh -c "xdotool getwindowfocus | grep -qx '$1'" || true
+  xdotool key "$2"
+}
+
+is_running() { kill -0 "$1" 2>/dev/null; }
+is_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# Saves the whole screen as NAME.png in $SCREENSHOT_DIR, when the test was given one.
+screenshot() {
+  if [ -n "${SCREENSHOT_DIR:-}" ]; then
+    mkdir -p "$SCREENSHOT_DIR"
+    import -window root "$SCREENSHOT_DIR/$1.png"
+  fi
+}
+
+# Whether window ID of PID is not mapped (any more).
+not_shown() { ! visible_windows "$1" | grep -qx "$2"; }
