@@ -66,11 +66,13 @@ inline QColor shownColour(const QLabel* label) {
     return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
-// The offscreen platform cannot cut windows and says so each time a shaped window is shown.
+// The offscreen platform cannot cut windows nor pass on a dialog's size hints, and says so each time
+// such a window is shown.
 inline void quietMaskWarnings() {
     static const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains(QStringLiteral("does not support setting window masks"))) {
+            if (!message.contains(QStringLiteral("does not support setting window masks")) &&
+                !message.contains(QStringLiteral("does not support propagateSizeHints"))) {
                 previous(type, context, message);
             }
         });
@@ -205,6 +207,19 @@ public:
     }
     int wrongOption() { return (rightOption() + 1) % 4; }
     void clickOption(int index) { click(QStringLiteral("Option%1").arg(index + 1)); }
+
+    // Gives the answers in turn by mouse: 'r' right, 'w' wrong, 's' skipped with the skip confirmed.
+    void answerInTurn(const QString& outcomes) {
+        for (const QChar outcome : outcomes) {
+            if (outcome == QLatin1Char('s')) {
+                answers.push_front(MessageResult::Yes);
+                click(QStringLiteral("ButtonSkip"));
+                continue;
+            }
+            clickOption(outcome == QLatin1Char('r') ? rightOption() : wrongOption());
+            click(QStringLiteral("ButtonNext"));
+        }
+    }
 
     // Clicks the module's node and then the start control.
     void startRun(const QString& key) {

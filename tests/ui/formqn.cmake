@@ -1,6 +1,7 @@
 # The main window: its layout and states, the module tree, whole runs played by mouse, the options of
-# the left column, the keyboard, and the Help and High Scores windows.
-foreach(test FormQnLayoutTest FormQnWindowTest FormQnTreeTest FormQnRunTest FormQnOptionsTest)
+# the left column, the keyboard, the Help and High Scores windows, and what assistive tools are told.
+foreach(test FormQnLayoutTest FormQnWindowTest FormQnTreeTest FormQnRunTest FormQnOptionsTest FormQnKeysTest
+             FormQnHelpScoresTest FormQnAccessTest)
   add_window_test(${test} ${CMAKE_CURRENT_LIST_DIR}/${test}.cpp ${CMAKE_CURRENT_LIST_DIR}/FormQnTesting.h)
   target_link_libraries(${test} PRIVATE test_support)
 endforeach()

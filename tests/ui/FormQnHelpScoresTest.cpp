@@ -1,0 +1,219 @@
+// The Help and High Scores windows of the main window: how they open, what they say, and the run's
+// minute waiting while one of them is open.
+#include "FormQnTesting.h"
+
+#include "FormHelp.h"
+#include "FormHighScores.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+using namespace FormQnTesting;
+
+namespace {
+
+QDialog* openWindow(Harness& h, const QString& how) {
+    if (how == QStringLiteral("F1")) {
+        QTest::keyClick(h.form.windowHandle(), Qt::Key_F1);
+    } else {
+        h.click(how);
+    }
+    QCoreApplication::processEvents();
+    const QString name = how == QStringLiteral("LabelHighScores") ? QStringLiteral("FormHighScores")
+                                                                  : QStringLiteral("FormHelp");
+    auto* window = h.form.findChild<QDialog*>(name);
+    if (window != nullptr && window->isVisible()) {
+        if (!QTest::qWaitForWindowExposed(window)) {
+            qWarning("%s not exposed", qPrintable(name));
+        }
+    }
+    return window;
+}
+
+// Clicks the window's Close button where it lies on the window.
+void clickClose(QDialog* window) {
+    QPushButton* close = window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      close->mapTo(window, close->rect().center()));
+    QCoreApplication::processEvents();
+}
+
+QStringList rowTexts(const QTableWidget* table, int row) {
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        texts << table->item(row, column)->text();
+    }
+    return texts;
+}
+
+// Plays a run of `key` at the level of `option`, giving each answer in turn ('r' right, 'w' wrong,
+// 's' skipped) and ending with a time-up when `timeOut` is set.
+void playRun(Harness& h, const QString& key, const QString& option, const QString& answers,
+             bool timeOut = false) {
+    h.clickNode(key);
+    h.click(option);
+    h.click("pictureStart");
+    h.answerInTurn(answers);
+    for (int tick = 0; timeOut && tick < 61; ++tick) {
+        h.form.Timer1_Timer();
+    }
+    h.click("LabelHere");
+}
+
+} // namespace
+
+class FormQnHelpScoresTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quietMaskWarnings(); }
+    void helpOpensFromItsHotSpotAndF1_data();
+    void helpOpensFromItsHotSpotAndF1();
+    void helpSaysHowToPlay();
+    void windowWaitsForTheUserAndPausesTheRun_data();
+    void windowWaitsForTheUserAndPausesTheRun();
+    void windowOutsideARunLeavesTheCountdownStopped();
+    void highScoresSayWhenNothingWasPlayed();
+    void highScoresListTheBestRunOfEachModuleAndLevel();
+};
+
+void FormQnHelpScoresTest::helpOpensFromItsHotSpotAndF1_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addRow("Help hot spot") << "Label3";
+    QTest::addRow("F1") << "F1";
+}
+
+void FormQnHelpScoresTest::helpOpensFromItsHotSpotAndF1() {
+    QFETCH(QString, how);
+    Harness h;
+    QDialog* help = openWindow(h, how);
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Quor-vex 4.0 Help"));
+    QVERIFY(help->isModal() || help->windowModality() != Qt::NonModal);
+    QVERIFY(h.messages.empty());
+    clickClose(help);
+    QVERIFY(!help->isVisible());
+    // Opened again, it is the same window.
+    QCOMPARE(openWindow(h, how), help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(h.form.findChildren<FormHelp*>().size(), 1);
+    clickClose(help);
+}
+
+void FormQnHelpScoresTest::helpSaysHowToPlay() {
+    Harness h;
+    QDialog* help = openWindow(h, "Label3");
+    const QString text = help->findChild<QTextBrowser*>("TextHelp")->toPlainText();
+    const QString minus = QString(QChar(0x2212));
+    for (const QString& part : {QStringLiteral("Simple"),
+                                QStringLiteral("Medium"),
+                                QStringLiteral("Complex"),
+                                QStringLiteral("+10"),
+                                minus + "5",
+                                minus + "7",
+                                QStringLiteral("+20"),
+                                minus + "10",
+                                QStringLiteral("one minute"),
+                                QStringLiteral("Skip"),
+                                QStringLiteral("Quit"),
+                                QStringLiteral("Show answer after every mistake"),
+                                QStringLiteral("Time constraint"),
+                                QStringLiteral("No limit"),
+                                QStringLiteral("1 to 4, A to D"),
+                                QStringLiteral("Esc"),
+                                QStringLiteral("F1"),
+                                QStringLiteral("FlashCards"),
+                                QStringLiteral("Print Poster"),
+                                QStringLiteral("High Scores")}) {
+        QVERIFY2(text.contains(part), qPrintable(part));
+    }
+    clickClose(help);
+}
+
+void FormQnHelpScoresTest::windowWaitsForTheUserAndPausesTheRun_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addRow("Help") << "Label3";
+    QTest::addRow("High Scores") << "LabelHighScores";
+}
+
+// The window is modal to the main window: the run's keys and clicks wait, and so does its minute.
+void FormQnHelpScoresTest::windowWaitsForTheUserAndPausesTheRun() {
+    QFETCH(QString, how);
+    Harness h;
+    h.startRun("m1");
+    h.form.Timer1_Timer();
+    QDialog* window = openWindow(h, how);
+    QVERIFY(window->isVisible());
+    QVERIFY(!h.ticking());
+    QTest::keyClick(h.form.windowHandle(), Qt::Key_1);
+    h.click(QStringLiteral("Option2"));
+    QVERIFY(!h.form.isAnswerOptionSelected());
+    // Esc closes the window; it does not quit the run.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(!window->isVisible());
+    QVERIFY(h.messages.empty());
+    QVERIFY(h.ticking());
+    QCOMPARE(h.text("LabelTime"), QStringLiteral("00 : 59"));
+    QCOMPARE(h.game().questionPosition, 0);
+}
+
+void FormQnHelpScoresTest::windowOutsideARunLeavesTheCountdownStopped() {
+    Harness h;
+    h.clickNode("m1");
+    QDialog* window = openWindow(h, "Label3");
+    clickClose(window);
+    QVERIFY(!h.ticking());
+    window = openWindow(h, "LabelHighScores");
+    clickClose(window);
+    QVERIFY(!h.ticking());
+}
+
+void FormQnHelpScoresTest::highScoresSayWhenNothingWasPlayed() {
+    Harness h;
+    h.startRun("m1");
+    h.click("ButtonQuit"); // a quit run is no score
+    h.click("LabelHere");
+    QDialog* window = openWindow(h, "LabelHighScores");
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quor-vex 4.0 High Scores"));
+    auto* table = window->findChild<QTableWidget*>("TableHighScores");
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(window->findChild<QLabel*>("LabelNoRuns")->isVisible());
+    clickClose(window);
+}
+
+void FormQnHelpScoresTest::highScoresListTheBestRunOfEachModuleAndLevel() {
+    Harness h;
+    playRun(h, "m11", "OptionComplex", "rr");
+    playRun(h, "m1", "OptionAverage", "rw");
+    playRun(h, "m2", "OptionSimple", "r", true); // its minute ran out after one answer
+    QDialog* window = openWindow(h, "LabelHighScores");
+    auto* table = window->findChild<QTableWidget*>("TableHighScores");
+    QCOMPARE(table->columnCount(), 7);
+    QStringList header;
+    for (int column = 0; column < 7; ++column) {
+        header << table->horizontalHeaderItem(column)->text();
+    }
+    QCOMPARE(header, (QStringList{"Module", "Level", "Best score", "Right", "Wrong", "Skipped", "Runs"}));
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(rowTexts(table, 0), (QStringList{"Multiplication", "Medium", "3", "1", "1", "0", "1"}));
+    QCOMPARE(rowTexts(table, 1),
+             (QStringList{"Approximate Reverse Multiplication", "Simple", "10", "1", "0", "0", "1"}));
+    QCOMPARE(rowTexts(table, 2), (QStringList{"Data Interpretation", "Complex", "40", "2", "0", "0", "1"}));
+    QVERIFY(!window->findChild<QLabel*>("LabelNoRuns")->isVisible());
+    clickClose(window);
+
+    // Read again at each opening: a better run replaces the row, a worse one only counts.
+    playRun(h, "m1", "OptionAverage", "sr");
+    playRun(h, "m1", "OptionAverage", "ww");
+    window = openWindow(h, "LabelHighScores");
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(rowTexts(table, 0), (QStringList{"Multiplication", "Medium", "10", "1", "0", "1", "3"}));
+    clickClose(window);
+}
+
+QTEST_MAIN(FormQnHelpScoresTest)
+#include "FormQnHelpScoresTest.moc"
