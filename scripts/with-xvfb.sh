@@ -40,7 +40,9 @@ answers() {
 started=0
 for number in $(seq 99 199); do
   [ -e "/tmp/.X${number}-lock" ] && continue
-  Xvfb ":${number}" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
+  # A session of its own keeps Ctrl-C from the server, which outlives the command it serves and is
+  # ended by the trap above. (setsid runs it in place: a background job leads no process group.)
+  setsid Xvfb ":${number}" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   # Ready when it answers; dead when the number was taken after all.
   for _ in $(seq 1 100); do
