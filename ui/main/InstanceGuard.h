@@ -15,7 +15,8 @@ class QSocketNotifier;
 // by anyone else lets this copy run, unclaimed, rather than blocking it or fooling it.
 class InstanceGuard {
 public:
-    // `name` is the abstract socket name without its leading NUL byte.
+    // `name` is the abstract socket name without its leading NUL byte. Make the guard after the
+    // application object: it answers later copies through the event loop.
     explicit InstanceGuard(const std::string& name = defaultName());
     ~InstanceGuard();
     InstanceGuard(const InstanceGuard&) = delete;
