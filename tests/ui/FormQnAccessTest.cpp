@@ -2,6 +2,7 @@
 // outcome each progress mark shows, and the question a picture asks.
 #include "FormQnTesting.h"
 
+#include <QAccessible>
 #include <QRadioButton>
 
 using namespace FormQnTesting;
@@ -13,6 +14,7 @@ private slots:
     void initTestCase() { quietMaskWarnings(); }
     void controlsSayWhatTheyDo_data();
     void controlsSayWhatTheyDo();
+    void hotSpotsAreButtonsAToolCanPress();
     void progressMarksSayTheirOutcome_data();
     void progressMarksSayTheirOutcome();
     void marksEmptiedByTheTimeUpSayNothing();
@@ -49,6 +51,33 @@ void FormQnAccessTest::controlsSayWhatTheyDo() {
     QWidget* control = h.control(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control != nullptr);
     QCOMPARE(control->accessibleName(), name);
+}
+
+// A screen reader sees a hot spot as a button and presses it as a click would: only while it can be
+// clicked.
+void FormQnAccessTest::hotSpotsAreButtonsAToolCanPress() {
+    Harness h;
+    QAccessibleInterface* next = QAccessible::queryAccessibleInterface(h.control("ButtonNext"));
+    QVERIFY(next != nullptr);
+    QCOMPARE(next->role(), QAccessible::Button);
+    QCOMPARE(next->text(QAccessible::Name), QStringLiteral("Next question"));
+    QVERIFY(next->actionInterface() != nullptr);
+    QCOMPARE(next->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); // hidden: nothing
+    // Skip shows, but the start frame lies over it.
+    QAccessible::queryAccessibleInterface(h.control("ButtonSkip"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(h.messages.empty());
+
+    h.clickNode("m1");
+    QAccessible::queryAccessibleInterface(h.control("pictureStart"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(h.ticking());
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(h.messages.size(), std::size_t{1});
+    QCOMPARE(h.messages[0].text, QStringLiteral("Please select an option."));
 }
 
 void FormQnAccessTest::progressMarksSayTheirOutcome_data() {

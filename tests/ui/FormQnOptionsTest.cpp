@@ -233,7 +233,11 @@ void FormQnOptionsTest::untickedTimeConstraintPlaysWithoutTheMinute() {
     QCOMPARE(time->text(), QStringLiteral("No limit"));
     QVERIFY(!h.ticking());
     // "No limit" fits its box, in a smaller font if it must; the time comes back in the layout font.
-    QVERIFY(QFontMetrics(time->font()).horizontalAdvance(time->text()) <= time->contentsRect().width());
+    const int wrap = time->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect needed = QFontMetrics(time->font())
+                             .boundingRect(time->contentsRect(), int(time->alignment()) | wrap, time->text());
+    QVERIFY2(time->contentsRect().contains(needed),
+             qPrintable(QStringLiteral("%1 x %2").arg(needed.width()).arg(needed.height())));
     QVERIFY(time->font().pointSizeF() <= 9.75);
     QVERIFY(time->font().bold());
 

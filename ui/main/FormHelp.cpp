@@ -16,18 +16,19 @@ const QColor paper(0xF5, 0xF4, 0xEB);
 // Headings in the start pages' gold, tables headed in the breadcrumbs' blue on their grey strip.
 const char* const helpHtml = R"(
 <style>
-  h1 { color: #876700; font-family: Georgia; font-size: 15pt; margin-bottom: 4px; }
-  h2 { color: #876700; font-family: Georgia; font-size: 11pt; margin-top: 14px; margin-bottom: 2px; }
+  p.title { color: #876700; font-family: Georgia; font-size: 14pt; font-weight: bold; margin-bottom: 6px; }
+  p.head { color: #876700; font-family: Georgia; font-size: 11pt; font-weight: bold; margin-top: 14px;
+           margin-bottom: 4px; }
   p, li, td, th { color: #222222; }
   th { color: #333366; background-color: #D8E0E3; text-align: left; padding: 3px 8px; }
   td { padding: 3px 8px; }
   .key { color: #333366; font-weight: bold; }
 </style>
-<h1>How to play</h1>
+<p class="title">How to play</p>
 <p>Quor-vex 4.0 trains you for competitive exams with short runs of questions: two questions in one
 minute, at the level you choose.</p>
 
-<h2>Modules and levels</h2>
+<p class="head">Modules and levels</p>
 <p>Pick a module in <b>Select Module</b> on the left: Maths, Data Interpretation, Reasoning and
 Verbal hold the practice modules. The module's page then shows the <b>Start</b> button.</p>
 <p>Before you start, choose the level under <b>Select Difficulty Level</b>. Choosing a module
@@ -41,7 +42,7 @@ scores them with its own points:</p>
 </table>
 <p>A skipped question scores nothing.</p>
 
-<h2>A run</h2>
+<p class="head">A run</p>
 <p>A run has two questions and one minute for both; <b>Time Left</b> counts it down. When the
 minute is over, the run ends with the score you had.</p>
 <ul>
@@ -53,7 +54,7 @@ minute is over, the run ends with the score you had.</p>
 second question you see your score and the right, wrong and not attempted counts; click
 <b>Click here</b> to play again.</p>
 
-<h2>Options</h2>
+<p class="head">Options</p>
 <ul>
   <li><b>Show answer after every mistake</b>: after a wrong answer, a box names the right
   option.</li>
@@ -61,7 +62,7 @@ second question you see your score and the right, wrong and not attempted counts
   &ldquo;No limit&rdquo;). The box counts from the next run you start.</li>
 </ul>
 
-<h2>Keyboard</h2>
+<p class="head">Keyboard</p>
 <table cellspacing="0">
   <tr><th>Key</th><th>What it does</th></tr>
   <tr><td class="key">1 to 4, A to D</td><td>choose an option</td></tr>
@@ -69,18 +70,18 @@ second question you see your score and the right, wrong and not attempted counts
   <tr><td class="key">S</td><td>Skip the question</td></tr>
   <tr><td class="key">Esc</td><td>Quit the run</td></tr>
   <tr><td class="key">Arrow keys</td><td>move through the module tree; each module shows its page</td></tr>
-  <tr><td class="key">Enter</td><td>on a module's page: start the run</td></tr>
+  <tr><td class="key">Enter</td><td>on a module's page: start the run; after a run: play again</td></tr>
   <tr><td class="key">F1</td><td>this help</td></tr>
 </table>
 <p>The keys of a run work while a question is shown; Skip and Quit ask first, as their buttons
 do.</p>
 
-<h2>Flash cards and the poster</h2>
+<p class="head">Flash cards and the poster</p>
 <p><b>FlashCards</b>, under Verbal, opens a window of word cards: guess the meaning, then turn the
 card to check it. <b>Print Poster</b>, under Maths, opens a poster of inverses, percentages,
 squares, cubes and shortcuts to view and print. Select the entry and click <b>Start</b>.</p>
 
-<h2>High scores</h2>
+<p class="head">High scores</p>
 <p><b>High Scores</b> lists your best run for each module and level you have played since the
 program started, with its right, wrong and skipped answers. Nothing is saved when you leave.</p>
 )";

@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -85,6 +86,10 @@ FormHighScores::FormHighScores(const HighScores& scores, QWidget* parent) : QDia
     palette.setColor(QPalette::AlternateBase, paper);
     palette.setColor(QPalette::Text, Qt::black);
     table_->setPalette(palette);
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        table_->horizontalHeaderItem(column)->setTextAlignment(
+            column < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    }
     table_->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: #D8E0E3; color: #333366; border: none;"
                        " padding: 3px 6px; }"));
@@ -107,6 +112,8 @@ FormHighScores::FormHighScores(const HighScores& scores, QWidget* parent) : QDia
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("ButtonsHighScores"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The table is for reading: the window opens with the focus on Close, not on a cell.
+    buttons->button(QDialogButtonBox::Close)->setFocus();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
@@ -130,5 +137,6 @@ void FormHighScores::refresh() {
         }
         ++row;
     }
+    table_->setCurrentItem(nullptr);
     empty_->setVisible(entries.empty());
 }

@@ -232,6 +232,7 @@ void buildLabelsAndImages(FormQnControls& c, QWidget* window, StackingOrder& sta
     c.LabelScore =
         textLabel(window, "LabelScore", Twips::rect(8400, 1680, 735, 255), "", field, Qt::AlignRight);
     c.LabelTime = textLabel(window, "LabelTime", Twips::rect(10680, 1680, 855, 255), "", field);
+    c.LabelTime->setWordWrap(false); // one line, its font fitted to the box (see setTimeText)
     for (QLabel* label : {c.LabelScore, c.LabelTime}) {
         setBackground(label, levelBack);
         stack.light(label);

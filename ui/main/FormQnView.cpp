@@ -236,8 +236,11 @@ void FormQn::setTimeText(const std::string& text) {
     c_.LabelTime->setText(shown);
     // The time always fits its box; a longer text (an untimed run's "No limit") gets a smaller font.
     QFont fitted = timeFont_;
-    const int room = c_.LabelTime->contentsRect().width();
-    while (fitted.pointSizeF() > minimumTimePoints && QFontMetrics(fitted).horizontalAdvance(shown) > room) {
+    const QRect room = c_.LabelTime->contentsRect();
+    const auto fits = [&](const QFont& font) {
+        return room.contains(QFontMetrics(font).boundingRect(room, int(c_.LabelTime->alignment()), shown));
+    };
+    while (fitted.pointSizeF() > minimumTimePoints && !fits(fitted)) {
         fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
     }
     c_.LabelTime->setFont(fitted);
