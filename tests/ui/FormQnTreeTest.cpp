@@ -65,7 +65,7 @@ private slots:
     void selectingMediumSetsItsPointsAndTheTime();
     void startControlOpensSideWindowsWithoutARun_data();
     void startControlOpensSideWindowsWithoutARun();
-    void startControlAfterTheTestNodeStartsNothing();
+    void startControlAfterTheTestNodePlaysThePagesModule();
     void treeTakesNoClickDuringARun();
 };
 
@@ -218,16 +218,21 @@ void FormQnTreeTest::startControlOpensSideWindowsWithoutARun() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void FormQnTreeTest::startControlAfterTheTestNodeStartsNothing() {
+// The module page stays up after a click on "Test"; its start control must still play that module, at the level
+// the user chose.
+void FormQnTreeTest::startControlAfterTheTestNodePlaysThePagesModule() {
     Harness h;
     h.clickNode("m1");
+    h.click("OptionComplex");
     h.clickNode("Test");
     QVERIFY(h.control("pictureStart")->isVisible());
     h.click("pictureStart");
-    QVERIFY(h.control("FrameStart")->isVisible());
-    QVERIFY(h.control("TreeViewModules")->isEnabled());
-    QVERIFY(!h.ticking());
-    QCOMPARE(h.text("LabelQn"), QString());
+    QVERIFY(!h.control("FrameStart")->isVisible());
+    QVERIFY(h.ticking());
+    QCOMPARE(h.control<QTreeWidget>("TreeViewModules")->currentItem(), h.node("m1"));
+    QCOMPARE(h.text("LabelBreadcrum1"), QStringLiteral("Module: Maths > Multiplication"));
+    QCOMPARE(h.form.game().levelIndex, std::int16_t{2});
+    QCOMPARE(h.form.game().rightPoints, std::int16_t{20});
     QVERIFY(h.messages.empty());
 }
 

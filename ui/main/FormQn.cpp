@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -176,6 +177,7 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
         showStartPage(StartPage::HowToOrder);
     } else {
         isModuleKey = true;
+        modulePageNode_ = node;
         showStartPage(StartPage::Module);
         clearOptionButton();
         Disable_ButtonQuit();
@@ -203,6 +205,11 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
 }
 
 void FormQn::pictureStart_Click() {
+    // After a click on "Test" the module page still shows: Start plays that page's module, not the test node.
+    if (modulePageNode_ != nullptr && c_.TreeViewModules->currentItem() != modulePageNode_) {
+        const QSignalBlocker quiet(c_.TreeViewModules);
+        c_.TreeViewModules->setCurrentItem(modulePageNode_);
+    }
     const std::string key = selectedNodeKey();
     if (key == "m26") {
         FormFlashCard::Open();

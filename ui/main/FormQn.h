@@ -151,6 +151,7 @@ private:
     bool pausedForWindow_ = false;
     bool nodeClickRunning_ = false;
     QTreeWidgetItem* nodeOfPress_ = nullptr; // the node the current mouse press made current
+    QTreeWidgetItem* modulePageNode_ = nullptr; // the node whose module page the start frame last set up
     MessageHook messageHook_;
     bool centred_ = false;
     bool dragging_ = false;
