@@ -4,7 +4,7 @@
 
 namespace {
 
-bool inRange(int module, int level, int slot) {
+[[maybe_unused]] bool inRange(int module, int level, int slot) {
     return module >= 0 && module < QuestionBank::moduleCount && level >= 0 && level < QuestionBank::levelCount &&
            slot >= 0 && slot < QuestionBank::slotCount;
 }
