@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -26,6 +27,9 @@ struct RunCase {
     int right, wrong, skipped;
     std::vector<std::string> marks;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 
