@@ -1,0 +1,91 @@
+// Runs the start-up benchmarks of the game and of the minimal Qt program alternately, each a number
+// of times, then the display benchmark once, and prints every figure beside its floor, with the
+// ratio and the verdict on its goal.
+//
+// Usage: bench_launch [--runs N] PROGRAM_BENCH MINIMAL_BENCH DISPLAY_BENCH
+// The start-up benchmarks show real windows: run it on the display being measured (scripts/bench.sh
+// gives it a private Xvfb). The display benchmark runs on Qt's offscreen platform.
+#include "ChildProcess.h"
+#include "Figures.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int defaultRuns = 21;
+constexpr int startTimeoutSeconds = 60;
+constexpr int displayTimeoutSeconds = 600;
+
+struct Options {
+    int runs = defaultRuns;
+    std::string program;
+    std::string minimal;
+    std::string display;
+};
+
+bool parse(int argc, char* argv[], Options& options) {
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--runs" && i + 1 < argc) {
+            options.runs = std::atoi(argv[++i]);
+        } else {
+            positional.push_back(argument);
+        }
+    }
+    if (positional.size() != 3 || options.runs < 1) {
+        return false;
+    }
+    options.program = positional[0];
+    options.minimal = positional[1];
+    options.display = positional[2];
+    return true;
+}
+
+void collect(const ChildReport& report, Samples& samples) {
+    for (const auto& [name, value] : report.figures) {
+        samples[name].push_back(value);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: %s [--runs N] PROGRAM_BENCH MINIMAL_BENCH DISPLAY_BENCH\n", argv[0]);
+        return 2;
+    }
+    try {
+        // One start of each first, not counted: it fills the file cache for both alike.
+        runChild(options.program, {}, {}, startTimeoutSeconds);
+        runChild(options.minimal, {}, {}, startTimeoutSeconds);
+
+        Samples program;
+        Samples minimal;
+        std::fprintf(stderr, "Starting the game and the minimal program %d times each, alternately", options.runs);
+        for (int run = 0; run < options.runs; ++run) {
+            collect(runChild(options.program, {}, {}, startTimeoutSeconds), program);
+            collect(runChild(options.minimal, {}, {}, startTimeoutSeconds), minimal);
+            std::fputc('.', stderr);
+        }
+        std::fputs("\nTiming display (Google Benchmark, offscreen platform)\n", stderr);
+        const ChildReport display =
+            runChild(options.display, {}, {"QT_QPA_PLATFORM=offscreen"}, displayTimeoutSeconds);
+        for (const std::string& line : display.otherLines) {
+            std::printf("%s\n", line.c_str());
+        }
+        Samples displayed;
+        collect(display, displayed);
+        std::printf("\n");
+        printFigureTable(program, minimal, displayed, options.runs);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "\nbench_launch: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The performance benchmark: installs what is missing, builds the game and the benchmark (Release) in
+# ./build-bench, and on a private Xvfb times the game's start beside a minimal Qt Widgets program,
+# times the main window's display of a question, and compares peak memory; prints the table.
+# Usage: bench.sh [RUNS]   (starts of each program, default 21)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+runs="${1:-21}"
+build="$root/build-bench"
+
+cd "$root"
+bash scripts/install-deps.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORVEX_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j2 --target bench_launch bench_program bench_minimal bench_display
+
+# A desktop session has a private runtime folder; without one Qt warns on every start.
+runtime_dir="$(mktemp -d)"
+trap 'rm -rf "$runtime_dir"' EXIT
+export XDG_RUNTIME_DIR="$runtime_dir"
+
+echo
+echo "Machine: $(nproc) cores, $(. /etc/os-release && echo "$PRETTY_NAME"), Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?'), display: Xvfb 1024x768x24"
+bin="$build/bin"
+bash scripts/with-xvfb.sh "$bin/bench_launch" --runs "$runs" "$bin/bench_program" "$bin/bench_minimal" "$bin/bench_display"
