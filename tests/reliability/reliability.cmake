@@ -4,3 +4,20 @@
 add_window_test(BadPicturesTest ${CMAKE_CURRENT_LIST_DIR}/BadPicturesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/DamagedImages.h)
 target_include_directories(BadPicturesTest PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../ui)
 target_link_libraries(BadPicturesTest PRIVATE test_support)
+
+# The monkey. The sanitizer build (QUORVEX_SANITIZE, made by the test command for this test alone)
+# leaves the picture generator out, so there the windows show their placeholders.
+set(monkey_sources ${CMAKE_CURRENT_LIST_DIR}/MonkeyTest.cpp ${CMAKE_CURRENT_LIST_DIR}/Monkey.cpp
+                   ${CMAKE_CURRENT_LIST_DIR}/Monkey.h ${CMAKE_CURRENT_LIST_DIR}/GameInvariants.cpp
+                   ${CMAKE_CURRENT_LIST_DIR}/GameInvariants.h)
+if(QUORVEX_SANITIZE)
+  add_executable(MonkeyTest ${monkey_sources})
+  target_link_libraries(MonkeyTest PRIVATE ui Qt6::Test)
+  add_test(NAME MonkeyTest COMMAND MonkeyTest)
+  set_tests_properties(MonkeyTest PROPERTIES LABELS sanitizers TIMEOUT 600 ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:halt_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+else()
+  add_window_test(MonkeyTest ${monkey_sources})
+endif()
+target_include_directories(MonkeyTest PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../ui)
+target_link_libraries(MonkeyTest PRIVATE test_support)

@@ -1,0 +1,99 @@
+#include "GameInvariants.h"
+
+#include "FormFlashCard.h"
+#include "FormHelp.h"
+#include "FormHighScores.h"
+#include "FormPrintPoster.h"
+#include "FormQn.h"
+#include "QuizGame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+bool shown(const QWidget* control) {
+    return control != nullptr && !control->isHidden();
+}
+
+template <typename Window> int openWindows() {
+    int count = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        count += qobject_cast<const Window*>(window) != nullptr && window->isVisible() ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+QStringList brokenInvariants(FormQn& form) {
+    QStringList broken;
+    const auto expect = [&broken](bool holds, const QString& rule) {
+        if (!holds) {
+            broken << rule;
+        }
+    };
+    const QuizGame& game = form.game();
+    const auto* tree = form.findChild<QTreeWidget*>(QStringLiteral("TreeViewModules"));
+    const auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+    const bool startFrame = shown(form.findChild<QWidget*>(QStringLiteral("FrameStart")));
+    const bool endFrame = shown(form.findChild<QWidget*>(QStringLiteral("FrameEnd")));
+    const bool questionShown = !startFrame && !endFrame;
+    const bool sideDialogOpen = openWindows<FormHelp>() + openWindows<FormHighScores>() > 0;
+
+    expect(game.score >= -20 && game.score <= 40,
+           QStringLiteral("score %1 outside -20 to 40").arg(game.score));
+    expect(game.rightCount >= 0 && game.wrongCount >= 0 && game.skippedCount >= 0 &&
+               game.rightCount + game.wrongCount + game.skippedCount <= QuizGame::questionsPerRun,
+           QStringLiteral("counts %1 right, %2 wrong, %3 skipped")
+               .arg(game.rightCount)
+               .arg(game.wrongCount)
+               .arg(game.skippedCount));
+    expect(game.questionPosition >= 0 && game.questionPosition <= QuizGame::questionsPerRun,
+           QStringLiteral("position %1").arg(game.questionPosition));
+    expect(game.countdownMinutes >= 0 && game.countdownMinutes <= 1 && game.countdownSeconds >= 0 &&
+               game.countdownSeconds <= 59,
+           QStringLiteral("countdown %1:%2").arg(game.countdownMinutes).arg(game.countdownSeconds));
+    expect(form.findChild<QLabel*>(QStringLiteral("LabelScore"))->text() == QString::number(game.score),
+           QStringLiteral("the score field does not show the score %1").arg(game.score));
+    expect(!(startFrame && endFrame), QStringLiteral("start and end frames shown together"));
+    expect(!questionShown || game.questionPosition < QuizGame::questionsPerRun,
+           QStringLiteral("a question shown at position %1").arg(game.questionPosition));
+
+    // The tree is for the idle pages only.
+    if (tree->isEnabled()) {
+        expect(startFrame && !endFrame, QStringLiteral("tree enabled outside the start frame"));
+        expect(game.questionPosition == 0,
+               QStringLiteral("tree enabled at position %1").arg(game.questionPosition));
+    }
+    // The minute runs only while a question waits for the user.
+    if (timer->isActive()) {
+        expect(questionShown, QStringLiteral("countdown running without a question shown"));
+        expect(form.isVisible() && !form.isMinimized(),
+               QStringLiteral("countdown running while minimised or hidden"));
+        expect(!sideDialogOpen, QStringLiteral("countdown running while Help or High Scores is open"));
+    }
+    expect(openWindows<FormFlashCard>() <= 1 && openWindows<FormPrintPoster>() <= 1,
+           QStringLiteral("more than one side window of a kind"));
+    const QStringList strays = strayWindows();
+    expect(strays.isEmpty(), QStringLiteral("unexpected windows: ") + strays.join(QStringLiteral(", ")));
+    return broken;
+}
+
+QStringList strayWindows() {
+    QStringList strays;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const bool known = qobject_cast<const FormQn*>(window) != nullptr ||
+                           qobject_cast<const FormHelp*>(window) != nullptr ||
+                           qobject_cast<const FormHighScores*>(window) != nullptr ||
+                           qobject_cast<const FormFlashCard*>(window) != nullptr ||
+                           qobject_cast<const FormPrintPoster*>(window) != nullptr;
+        if (window->isVisible() && !known && window->windowType() != Qt::ToolTip) {
+            strays << QString::fromLatin1(window->metaObject()->className()) + QLatin1Char(' ') +
+                          window->windowTitle();
+        }
+    }
+    return strays;
+}

@@ -1,0 +1,300 @@
+#include "Monkey.h"
+
+#include "FormFlashCard.h"
+#include "FormPrintPoster.h"
+#include "GameInvariants.h"
+#include "MainWindowDriver.h"
+#include "ModuleCatalogue.h"
+#include "SideWindowTesting.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <array>
+#include <limits>
+
+namespace {
+
+// Every control of the main window a click may aim at, hidden ones included: the click then lands on
+// whatever lies at its place.
+const std::vector<const char*> allControls{"Option1",
+                                           "Option2",
+                                           "Option3",
+                                           "Option4",
+                                           "ButtonNext",
+                                           "ButtonSkip",
+                                           "ButtonQuit",
+                                           "ButtonNextDisabled",
+                                           "ButtonSkipDisabled",
+                                           "ButtonQuitDisabled",
+                                           "pictureStart",
+                                           "LabelHere",
+                                           "Label1",
+                                           "OptionSimple",
+                                           "OptionAverage",
+                                           "OptionComplex",
+                                           "CheckShowAnswer",
+                                           "CheckTimeConstraint",
+                                           "Label3",
+                                           "LabelHighScores",
+                                           "ButtonExit",
+                                           "LabelMainClose",
+                                           "LabelMainMinimize",
+                                           "TreeViewModules",
+                                           "TextHints",
+                                           "LabelQn",
+                                           "ImageQn",
+                                           "LabelScore",
+                                           "LabelTime",
+                                           "picProdList"};
+
+// The controls that play a run, aimed at more often so that runs get played to their end.
+const std::vector<const char*> runControls{"Option1",    "Option2",    "Option3",      "Option4",
+                                           "ButtonNext", "ButtonSkip", "pictureStart", "LabelHere"};
+
+const std::array<Qt::Key, 24> keys{Qt::Key_1,     Qt::Key_2,      Qt::Key_3,     Qt::Key_4,   Qt::Key_A,
+                                   Qt::Key_B,     Qt::Key_C,      Qt::Key_D,     Qt::Key_S,   Qt::Key_Return,
+                                   Qt::Key_Enter, Qt::Key_Escape, Qt::Key_F1,    Qt::Key_Up,  Qt::Key_Down,
+                                   Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Space, Qt::Key_Tab, Qt::Key_Home,
+                                   Qt::Key_End,   Qt::Key_Plus,   Qt::Key_Minus, Qt::Key_X};
+
+// The click areas of the side windows, less those that open the print dialog.
+const std::array<const char*, 9> flashCardAreas{
+    "LabelClose",      "LabelShowCards", "LabelShow",         "LabelPrevious",          "LabelNext",
+    "LabelRemembered", "LabelRemoveAll", "LabelAddFlashCard", "LabelShowOnlyRemembered"};
+const std::array<const char*, 9> posterAreas{"LabelClose",
+                                             "LabelTextBox",
+                                             "LabelPercentage",
+                                             "LabelInverses",
+                                             "LabelCheatSheet",
+                                             "LabelFirstScreenView",
+                                             "LabelFirstScreenClose",
+                                             "LabelSecondScreenTopClose",
+                                             "LabelSecondScreenClose"};
+
+QString nameAt(const QWidget& window, QPoint pos) {
+    const QWidget* child = window.childAt(pos);
+    return child == nullptr ? QStringLiteral("the window") : child->objectName();
+}
+
+} // namespace
+
+Monkey::Monkey(std::uint32_t seed) : random_(seed), gameRandom_(seed) {
+    makeWindow();
+}
+
+Monkey::~Monkey() {
+    for (QWidget* side : {static_cast<QWidget*>(FormFlashCard::current()),
+                          static_cast<QWidget*>(FormPrintPoster::current())}) {
+        if (side != nullptr) {
+            side->close();
+        }
+    }
+    driver_.reset();
+    form_.reset();
+    SideWindowTesting::processDeletions();
+}
+
+void Monkey::makeWindow() {
+    driver_.reset();
+    form_.reset();
+    SideWindowTesting::processDeletions();
+    form_ = std::make_unique<FormQn>(&gameRandom_);
+    driver_ = std::make_unique<MainWindowDriver>(*form_);
+    // Time passes only by the monkey's ticks, so that a seed replays exactly.
+    form_->findChild<QTimer*>(QStringLiteral("Timer1"))->setInterval(std::numeric_limits<int>::max());
+    form_->setMessageHook(
+        [this](const QString& text, MessageButtons buttons) { return answerBox(text, buttons); });
+    QObject::connect(form_.get(), &FormQn::exitConfirmed, form_.get(), [this] { exited_ = true; });
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get())) {
+        faults_ << QStringLiteral("the main window was never shown");
+    }
+    exited_ = false;
+}
+
+int Monkey::pick(int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(random_);
+}
+
+QString Monkey::step() {
+    boxes_.clear();
+    QString event;
+    if (exited_) {
+        makeWindow();
+        event = QStringLiteral("start the program again");
+    } else if (ticksLeft_ > 0) {
+        event = tick();
+    } else if (form_->isMinimized()) {
+        event = pick(2) == 0 ? minimiseOrRestore() : useSideWindow();
+    } else {
+        const int roll = pick(100);
+        event = roll < 18   ? clickAnywhere()
+                : roll < 36 ? clickControl(allControls)
+                : roll < 48 ? clickControl(runControls)
+                : roll < 58 ? clickNode()
+                : roll < 72 ? pressKey()
+                : roll < 88 ? tick()
+                : roll < 92 ? minimiseOrRestore()
+                : roll < 94 ? openSideWindow()
+                : roll < 97 ? useSideWindow()
+                            : closeDialog();
+    }
+    QCoreApplication::processEvents();
+    // A click on a side window may reach its print area; the monkey never prints.
+    if (auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        print->reject();
+        event += QStringLiteral(", print dialog cancelled");
+    }
+    SideWindowTesting::processDeletions();
+    return boxes_.isEmpty() ? event : event + QStringLiteral(" [") + boxes_ + QLatin1Char(']');
+}
+
+QStringList Monkey::faults() {
+    QStringList all = faults_;
+    faults_.clear();
+    all << brokenInvariants(*form_);
+    if (exited_ && form_->isVisible()) {
+        all << QStringLiteral("the main window still shows after the exit was confirmed");
+    }
+    return all;
+}
+
+QString Monkey::clickAnywhere() {
+    const QRect outline = roundedOutlineRegion(form_->width(), form_->height()).boundingRect();
+    QPoint pos;
+    do {
+        pos = QPoint(outline.left() + pick(outline.width()), outline.top() + pick(outline.height()));
+    } while (!roundedOutlineRegion(form_->width(), form_->height()).contains(pos));
+    const QString target = nameAt(*form_, pos);
+    driver_->clickAt(pos);
+    return QStringLiteral("click at %1,%2 on %3").arg(pos.x()).arg(pos.y()).arg(target);
+}
+
+QString Monkey::clickControl(const std::vector<const char*>& names) {
+    const QString name = QString::fromLatin1(oneOf(names));
+    const QPoint pos = driver_->clickPoint(driver_->control(name));
+    const QString target = nameAt(*form_, pos);
+    driver_->clickAt(pos);
+    return QStringLiteral("click %1 (on %2)").arg(name, target);
+}
+
+QString Monkey::clickNode() {
+    const std::string_view nodeKey = oneOf(moduleCatalogue()).key;
+    const QString key = QString::fromUtf8(nodeKey.data(), static_cast<qsizetype>(nodeKey.size()));
+    auto* tree = driver_->control<QTreeWidget>(QStringLiteral("TreeViewModules"));
+    if (!tree->isEnabled()) {
+        // A disabled tree opens nothing; the click lands on it all the same.
+        driver_->click(QStringLiteral("TreeViewModules"));
+        return QStringLiteral("click the disabled tree");
+    }
+    driver_->clickNode(key);
+    return QStringLiteral("click node ") + key;
+}
+
+QString Monkey::pressKey() {
+    const Qt::Key key = oneOf(keys);
+    const int modifierRoll = pick(10);
+    const Qt::KeyboardModifiers modifiers = modifierRoll == 0   ? Qt::ShiftModifier
+                                            : modifierRoll == 1 ? Qt::ControlModifier
+                                                                : Qt::NoModifier;
+    // The key goes where the platform sends it: to the window with the focus.
+    QWindow* target = QGuiApplication::focusWindow();
+    if (target == nullptr) {
+        target = form_->windowHandle();
+    }
+    QTest::keyClick(target, key, modifiers);
+    return QStringLiteral("key %1 (modifiers %2) to %3")
+        .arg(QKeySequence(key).toString())
+        .arg(int(modifiers))
+        .arg(target->objectName());
+}
+
+QString Monkey::tick() {
+    if (!form_->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive()) {
+        ticksLeft_ = 0;
+        return QStringLiteral("no tick: the countdown is stopped");
+    }
+    if (ticksLeft_ == 0) {
+        // Now and then enough ticks in a row for the time to run out.
+        ticksLeft_ = pick(4) == 0 ? 61 + pick(10) : 1 + pick(5);
+    }
+    --ticksLeft_;
+    form_->Timer1_Timer();
+    return QStringLiteral("tick");
+}
+
+QString Monkey::minimiseOrRestore() {
+    if (form_->isMinimized()) {
+        form_->showNormal();
+        return QStringLiteral("restore");
+    }
+    form_->showMinimized();
+    return QStringLiteral("minimise");
+}
+
+QString Monkey::openSideWindow() {
+    if (!driver_->control(QStringLiteral("TreeViewModules"))->isEnabled()) {
+        return QStringLiteral("no side window: the tree is disabled");
+    }
+    const QString key = pick(2) == 0 ? QStringLiteral("m26") : QStringLiteral("m10");
+    driver_->clickNode(key);
+    driver_->click(QStringLiteral("pictureStart"));
+    return QStringLiteral("open the side window of ") + key;
+}
+
+QString Monkey::useSideWindow() {
+    QWidget* window = nullptr;
+    QString area;
+    if (pick(2) == 0) {
+        window = FormFlashCard::current();
+        area = QString::fromLatin1(oneOf(flashCardAreas));
+    } else {
+        window = FormPrintPoster::current();
+        area = QString::fromLatin1(oneOf(posterAreas));
+    }
+    if (window == nullptr || window->isMinimized()) {
+        return QStringLiteral("no side window to use");
+    }
+    const QString event = QStringLiteral("click %1 of %2").arg(area, window->objectName());
+    SideWindowTesting::click(window->findChild<QWidget*>(area)); // may close and delete the window
+    return event;
+}
+
+QString Monkey::closeDialog() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (dialog == nullptr || !dialog->isVisible()) {
+            continue;
+        }
+        if (pick(2) == 0) {
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+            return QStringLiteral("Escape to ") + dialog->objectName();
+        }
+        QPushButton* close = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        return QStringLiteral("Close of ") + dialog->objectName();
+    }
+    return QStringLiteral("no dialog to close");
+}
+
+MessageResult Monkey::answerBox(const QString& text, MessageButtons buttons) {
+    if (form_->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive()) {
+        faults_ << QStringLiteral("a box opened with the countdown running: ") + text;
+    }
+    MessageResult answer = MessageResult::Ok;
+    if (buttons == MessageButtons::YesNo) {
+        answer = pick(2) == 0 ? MessageResult::Yes : MessageResult::No;
+    } else if (buttons == MessageButtons::OkCancel) {
+        answer = pick(2) == 0 ? MessageResult::Ok : MessageResult::Cancel;
+    }
+    static const char* const names[] = {"OK", "Cancel", "Yes", "No"};
+    boxes_ += QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')) + QStringLiteral(" -> ") +
+              QString::fromLatin1(names[static_cast<int>(answer)]) + QLatin1Char(' ');
+    return answer;
+}

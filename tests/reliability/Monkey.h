@@ -1,0 +1,69 @@
+#pragma once
+
+#include "GameView.h"
+#include "RandomSource.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+class FormQn;
+class MainWindowDriver;
+
+// The game's fractions drawn from the monkey's seed, so that a seed replays the same runs.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+    void reseed() override {}
+    float next() override { return fraction_(engine_); }
+
+private:
+    std::mt19937 engine_;
+    std::uniform_real_distribution<float> fraction_{0.0f, 1.0f};
+};
+
+// A user who does anything at all to the real main window, one event a step, drawn from a seed:
+// clicks anywhere and on named controls, keys, ticks of the countdown, minimising and restoring, the
+// tree, the Help, High Scores and side windows, and random answers to every box. A confirmed exit
+// ends the window's life and a new one is made, as a new start of the program would.
+class Monkey {
+public:
+    explicit Monkey(std::uint32_t seed);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+
+    // Does one event and tells what it was.
+    QString step();
+    // What is wrong after the last step: broken invariants and faults seen during it.
+    QStringList faults();
+
+private:
+    void makeWindow();
+    int pick(int count);
+    template <typename List> const auto& oneOf(const List& list) {
+        return list[static_cast<std::size_t>(pick(static_cast<int>(list.size())))];
+    }
+    QString clickAnywhere();
+    QString clickControl(const std::vector<const char*>& names);
+    QString clickNode();
+    QString pressKey();
+    QString tick();
+    QString minimiseOrRestore();
+    QString openSideWindow();
+    QString useSideWindow();
+    QString closeDialog();
+    MessageResult answerBox(const QString& text, MessageButtons buttons);
+
+    std::mt19937 random_;
+    SeededRandom gameRandom_;
+    std::unique_ptr<FormQn> form_;
+    std::unique_ptr<MainWindowDriver> driver_;
+    QStringList faults_;
+    QString boxes_; // the boxes answered in the current step
+    int ticksLeft_ = 0;
+    bool exited_ = false;
+};
