@@ -1,4 +1,5 @@
 #include "AppTitle.h"
+#include "CompiledPicture.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
 #include "SideWindow.h"
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
     // The desktop matches the windows to the installed menu entry by its name; window lists that
     // do not look the entry up show the windows' own icon.
     QApplication::setDesktopFileName(QStringLiteral("quorvex"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/quorvex.png")));
+    QApplication::setWindowIcon(QIcon(readCompiledPicture(QStringLiteral(":/pictures/quorvex.png"))));
     // Taken as this copy starts and held until the process ends.
     const InstanceGuard guard;
     FormSplash splash(guard);

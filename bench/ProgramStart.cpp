@@ -3,6 +3,7 @@
 // picture module, after which the process's peak resident memory is reported.
 #include "AppTitle.h"
 #include "BenchApplication.h"
+#include "CompiledPicture.h"
 #include "FormQn.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
@@ -64,7 +65,7 @@ int main(int argc, char* argv[]) {
     BenchApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppTitle));
     QApplication::setDesktopFileName(QStringLiteral("quorvex"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/quorvex.png")));
+    QApplication::setWindowIcon(QIcon(readCompiledPicture(QStringLiteral(":/pictures/quorvex.png"))));
     // A name of its own, so that the benchmark and a game being played or tested never refuse each other.
     const InstanceGuard guard(InstanceGuard::defaultName() + "-bench-" + std::to_string(getpid()));
     FormSplash splash(guard);

@@ -2,6 +2,7 @@
 
 #include "AppTitle.h"
 #include "ClickableLabel.h"
+#include "CompiledPicture.h"
 #include "FormFlashCard.h"
 #include "FormPrintPoster.h"
 #include "ImageFiles.h"
@@ -63,7 +64,7 @@ FormQn::FormQn(RandomSource* random, QWidget* parent)
     background.setColor(QPalette::Window, windowBack);
     setPalette(background);
     setAutoFillBackground(true);
-    skin_ = QPixmap(QStringLiteral(":/pictures/skin.bmp"));
+    skin_ = readCompiledPicture(QStringLiteral(":/pictures/skin.bmp"));
 
     c_ = buildFormQnControls(this);
     timeFont_ = c_.LabelTime->font();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -13,6 +14,27 @@ namespace {
 QString& folderOverride() {
     static QString folder;
     return folder;
+}
+
+// The format named by the file's first bytes, for the formats of the Images folder; empty otherwise.
+QByteArray formatOfContent(QFile& file) {
+    const QByteArray head = file.peek(4);
+    if (head.startsWith("GIF8")) {
+        return "gif";
+    }
+    if (head.startsWith("\xFF\xD8\xFF")) {
+        return "jpeg";
+    }
+    if (head.startsWith("\x89PNG")) {
+        return "png";
+    }
+    if (head.startsWith("BM")) {
+        return "bmp";
+    }
+    if (head == QByteArray("\0\0\1\0", 4)) {
+        return "ico";
+    }
+    return {};
 }
 
 } // namespace
@@ -57,9 +79,16 @@ QPixmap load(const QString& relativeName) {
     if (path.isEmpty()) {
         return {};
     }
-    QImageReader reader(path);
-    // The content decides the format: a file may be named .JPG and hold a GIF.
-    reader.setDecideFormatFromContent(true);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // The content decides the format: a file may be named .JPG and hold a GIF. A known signature names
+    // the one reader needed; Qt's own guess asks every image format plugin, loading them all.
+    const QByteArray format = formatOfContent(file);
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    reader.setDecideFormatFromContent(format.isEmpty());
     const QImage image = reader.read();
     if (image.isNull()) {
         return {};
