@@ -77,7 +77,9 @@ std::int64_t BenchApplication::waitUntilShown(const QWidget* window) {
 
 namespace BenchClock {
 
-std::int64_t nowNanoseconds() { return clockNanoseconds(CLOCK_MONOTONIC); }
+std::int64_t nowNanoseconds() {
+    return clockNanoseconds(CLOCK_MONOTONIC);
+}
 
 double msSinceLaunch(std::int64_t moment) {
     if (const char* launched = std::getenv("QUORVEX_BENCH_LAUNCH_NS")) {
@@ -87,7 +89,9 @@ double msSinceLaunch(std::int64_t moment) {
     return msSinceKernelStart(bootMoment);
 }
 
-double milliseconds(std::int64_t from, std::int64_t to) { return static_cast<double>(to - from) / nsPerMs; }
+double milliseconds(std::int64_t from, std::int64_t to) {
+    return static_cast<double>(to - from) / nsPerMs;
+}
 
 double peakResidentMiB() {
     rusage usage{};

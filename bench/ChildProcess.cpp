@@ -98,8 +98,8 @@ ChildReport runChild(const std::string& program, const std::vector<std::string>&
     // A few microseconds of copying lie between this moment and the fork.
     envp.push_back("QUORVEX_BENCH_LAUNCH_NS=" + std::to_string(monotonicNanoseconds()));
     std::vector<char*> envPointers = pointers(envp);
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argvPointers.data(),
-                                    envPointers.data());
+    const int spawned =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, argvPointers.data(), envPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
     if (spawned != 0) {

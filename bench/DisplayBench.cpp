@@ -93,7 +93,8 @@ void labelText(benchmark::State& state) {
     }
     window.show();
     QCoreApplication::processEvents();
-    const QString texts[] = {QStringLiteral("What is 347.5 + 52.75?"), QStringLiteral("What is 1000 - 0.01?")};
+    const QString texts[] = {QStringLiteral("What is 347.5 + 52.75?"),
+                             QStringLiteral("What is 1000 - 0.01?")};
     const QString captions[] = {QStringLiteral("400.25"), QStringLiteral("999.99")};
     int turn = 0;
     for (auto _ : state) {
@@ -130,7 +131,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.aggregate_name == "median") {
-                const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                const double seconds =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
                 medians[run.run_name.function_name] = seconds * 1000.0;
             }
         }
@@ -157,7 +159,8 @@ int main(int argc, char* argv[]) {
     };
     add("display/text", [](benchmark::State& s) { displayQuestion(s, QStringLiteral("m0"), false); });
     add("display/picture", [](benchmark::State& s) { displayQuestion(s, QStringLiteral("m11"), false); });
-    add("display/picture+paint", [](benchmark::State& s) { displayQuestion(s, QStringLiteral("m11"), true); });
+    add("display/picture+paint",
+        [](benchmark::State& s) { displayQuestion(s, QStringLiteral("m11"), true); });
     add("label/text", labelText);
     add("label/picture", [](benchmark::State& s) { labelPicture(s, false); });
     add("label/picture+paint", [](benchmark::State& s) { labelPicture(s, true); });

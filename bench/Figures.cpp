@@ -22,17 +22,19 @@ constexpr double startRatio = 1.3;
 constexpr double displayLimitMs = 5.0;
 
 const Row rows[] = {
-    {"launch -> splash window shown", "ms", true, "splash_shown_ms", "window_shown_ms", Goal::WithinFloorRatio,
-     startRatio},
+    {"launch -> splash window shown", "ms", true, "splash_shown_ms", "window_shown_ms",
+     Goal::WithinFloorRatio, startRatio},
     {"splash timer -> main window shown", "ms", true, "main_shown_ms", "second_window_shown_ms",
+     Goal::WithinFloorRatio, startRatio},
+    {"launch -> main window, less splash's 2 s", "ms", true, "start_shown_ms", "window_shown_ms",
      Goal::WithinFloorRatio, startRatio},
     {"peak resident memory after a run", "MiB", true, "peak_rss_mib", "peak_rss_mib", Goal::WithinFloorRatio,
      startRatio},
     {"display, text question", "ms", false, "display_text_ms", "label_text_ms", Goal::None, 0},
     {"display, picture question", "ms", false, "display_picture_ms", "label_picture_ms", Goal::Below,
      displayLimitMs},
-    {"display + paint, picture question", "ms", false, "display_picture_painted_ms", "label_picture_painted_ms",
-     Goal::Below, displayLimitMs},
+    {"display + paint, picture question", "ms", false, "display_picture_painted_ms",
+     "label_picture_painted_ms", Goal::Below, displayLimitMs},
 };
 
 struct Summary {
@@ -103,7 +105,7 @@ const char* verdict(const Row& row, double value, double ratio) {
 } // namespace
 
 void printFigureTable(const Samples& program, const Samples& minimal, const Samples& displayed, int runs) {
-    std::printf("%-36s %-4s %-26s %-26s %7s  %-16s %s\n", "figure", "unit", "Quor-vex 4.0", "floor", "ratio",
+    std::printf("%-42s %-4s %-24s %-24s %6s  %-16s %s\n", "figure", "unit", "Quor-vex 4.0", "floor", "ratio",
                 "goal", "verdict");
     for (const Row& row : rows) {
         const Summary value = summarise(row.startUp ? program : displayed, row.key);
@@ -114,15 +116,16 @@ void printFigureTable(const Samples& program, const Samples& minimal, const Samp
         if (both) {
             std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
         }
-        std::printf("%-36s %-4s %-26s %-26s %7s  %-16s %s\n", row.title, row.unit,
+        std::printf("%-42s %-4s %-24s %-24s %6s  %-16s %s\n", row.title, row.unit,
                     shown(value, row.startUp).c_str(), shown(floor, row.startUp).c_str(), ratioText,
                     goalText(row).c_str(), both ? verdict(row, value.median, ratio) : "no figure");
     }
-    std::printf("\nStart-up figures: median (min-max) of %d starts of each program, taken alternately.\n"
-                "Display figures: median of the benchmark's repetitions.\n"
-                "Floors: the minimal program (QApplication and one QLabel window) from launch to its window "
-                "shown, and its peak\nmemory then; for the hand-over, creating and showing a second QLabel "
-                "window in it; for display, QLabel::setText\nof a question's text, and reading the same "
-                "605 x 385 JPEG into a QLabel.\n",
-                runs);
+    std::printf(
+        "\nStart-up figures: median (min-max) of %d starts of each program, taken alternately.\n"
+        "Display figures: median of the benchmark's repetitions.\n"
+        "Floors: the minimal program (QApplication and one QLabel window): launch to its window shown, "
+        "and its peak\nmemory then; for the hand-over, creating and showing a second QLabel window in "
+        "it; for display, setting\nthe texts of a label and four option buttons, and reading the same "
+        "605 x 385 JPEG into a label.\n",
+        runs);
 }

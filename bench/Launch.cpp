@@ -67,7 +67,8 @@ int main(int argc, char* argv[]) {
 
         Samples program;
         Samples minimal;
-        std::fprintf(stderr, "Starting the game and the minimal program %d times each, alternately", options.runs);
+        std::fprintf(stderr, "Starting the game and the minimal program %d times each, alternately",
+                     options.runs);
         for (int run = 0; run < options.runs; ++run) {
             collect(runChild(options.program, {}, {}, startTimeoutSeconds), program);
             collect(runChild(options.minimal, {}, {}, startTimeoutSeconds), minimal);

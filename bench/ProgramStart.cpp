@@ -89,6 +89,9 @@ int main(int argc, char* argv[]) {
         failBenchmark("the main window was not shown");
     }
     reportFigure("main_shown_ms", BenchClock::milliseconds(fired, mainShown));
+    // The whole start as the user waits for it, less the two seconds the splash window stays by design.
+    reportFigure("start_shown_ms",
+                 BenchClock::msSinceLaunch(splashShown) + BenchClock::milliseconds(fired, mainShown));
 
     playWholeRun(*splash.mainWindow());
     reportFigure("peak_rss_mib", BenchClock::peakResidentMiB());
