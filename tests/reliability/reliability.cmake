@@ -21,3 +21,13 @@ else()
 endif()
 target_include_directories(MonkeyTest PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../ui)
 target_link_libraries(MonkeyTest PRIVATE test_support)
+
+# The real program on a private Xvfb: ten copies at once, a start from / through a link, and a whole
+# session beside a missing or a damaged Images folder.
+foreach(script TenCopiesTest ElsewhereTest)
+  add_display_test(${script} bash ${CMAKE_CURRENT_LIST_DIR}/${script}.sh $<TARGET_FILE:quorvex>)
+endforeach()
+foreach(damage missing mixed)
+  add_display_test(DamagedProgramTest_${damage}
+                   bash ${CMAKE_CURRENT_LIST_DIR}/DamagedProgramTest.sh $<TARGET_FILE:quorvex> ${damage})
+endforeach()
