@@ -165,15 +165,40 @@ QStringList Monkey::faults() {
     return all;
 }
 
-QString Monkey::clickAnywhere() {
-    const QRect outline = roundedOutlineRegion(form_->width(), form_->height()).boundingRect();
+QPoint Monkey::anywhere() {
+    const QRegion outline = roundedOutlineRegion(form_->width(), form_->height());
+    const QRect bounds = outline.boundingRect();
     QPoint pos;
     do {
-        pos = QPoint(outline.left() + pick(outline.width()), outline.top() + pick(outline.height()));
-    } while (!roundedOutlineRegion(form_->width(), form_->height()).contains(pos));
+        pos = QPoint(bounds.left() + pick(bounds.width()), bounds.top() + pick(bounds.height()));
+    } while (!outline.contains(pos));
+    return pos;
+}
+
+// Mostly a click; now and then a double click, or a press dragged to another place before its release.
+QString Monkey::clickAnywhere() {
+    const QPoint pos = anywhere();
     const QString target = nameAt(*form_, pos);
+    const QString where = QStringLiteral("%1,%2 on %3").arg(pos.x()).arg(pos.y()).arg(target);
+    QWindow* window = form_->windowHandle();
+    const int gesture = pick(10);
+    if (gesture == 0) {
+        QTest::mouseDClick(window, Qt::LeftButton, {}, pos);
+        return QStringLiteral("double click at ") + where;
+    }
+    if (gesture == 1) {
+        const QPoint to = anywhere();
+        QTest::mousePress(window, Qt::LeftButton, {}, pos);
+        QTest::mouseMove(window, to);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        return QStringLiteral("drag from %1 to %2,%3 (%4)")
+            .arg(where)
+            .arg(to.x())
+            .arg(to.y())
+            .arg(nameAt(*form_, to));
+    }
     driver_->clickAt(pos);
-    return QStringLiteral("click at %1,%2 on %3").arg(pos.x()).arg(pos.y()).arg(target);
+    return QStringLiteral("click at ") + where;
 }
 
 QString Monkey::clickControl(const std::vector<const char*>& names) {

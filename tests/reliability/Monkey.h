@@ -3,6 +3,7 @@
 #include "GameView.h"
 #include "RandomSource.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,7 @@ private:
     template <typename List> const auto& oneOf(const List& list) {
         return list[static_cast<std::size_t>(pick(static_cast<int>(list.size())))];
     }
+    QPoint anywhere();
     QString clickAnywhere();
     QString clickControl(const std::vector<const char*>& names);
     QString clickNode();

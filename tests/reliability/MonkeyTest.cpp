@@ -1,7 +1,7 @@
 // A seeded monkey on the real main window: after every one of its events the game's invariants must
-// hold. A failure names its seed and event; QUORVEX_MONKEY_SEED=<seed> replays that seed alone and
-// QUORVEX_MONKEY_EVENTS=<count> sets the events a seed gets; QUORVEX_MONKEY_TRACE=1 (with -maxwarnings 0)
-// prints every event.
+// hold. A failure names its seed and event; QUORVEX_MONKEY_SEED=<seed> replays that seed alone,
+// QUORVEX_MONKEY_EVENTS=<count> sets the events a seed gets, and QUORVEX_MONKEY_TRACE=1 (with
+// -maxwarnings 0) prints every event, which finds the event of a crash.
 #include "Monkey.h"
 
 #include <QTest>
@@ -62,6 +62,8 @@ void MonkeyTest::invariantsHoldAfterEveryEvent() {
     QFETCH(std::uint32_t, seed);
     const int events = eventsPerSeed();
     const bool trace = qEnvironmentVariableIsSet("QUORVEX_MONKEY_TRACE");
+    // Said first, so that a crash, which ends the output at once, still names its seed.
+    qInfo("seed %u: %d events", seed, events);
     Monkey monkey(seed);
     std::deque<QString> recent;
     for (int event = 1; event <= events; ++event) {
@@ -78,8 +80,9 @@ void MonkeyTest::invariantsHoldAfterEveryEvent() {
                 qInfo("%s", qPrintable(line));
             }
             QFAIL(qPrintable(
-                QStringLiteral("seed %1, event %2: %3\nreplay: QUORVEX_MONKEY_SEED=%1 "
-                               "QUORVEX_MONKEY_EVENTS=%2 %4")
+                QStringLiteral(
+                    "seed %1, event %2: %3\nreplay: QT_QPA_PLATFORM=offscreen QUORVEX_MONKEY_SEED=%1 "
+                    "QUORVEX_MONKEY_EVENTS=%2 %4")
                     .arg(seed)
                     .arg(event)
                     .arg(faults.join(QStringLiteral("; ")), QCoreApplication::applicationFilePath())));
