@@ -12,8 +12,10 @@ grab() { import -window root "$1"; }
 # The share (0 to 100) of the pixels of the W x H area at X,Y of screenshot FILE for which the awk
 # condition COND on r, g, b (0 to 255) holds.
 share_of() {
-  local file=$1 x=$2 y=$3 w=$4 h=$5 cond=$6
-  convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
+  local file=$1 x=$2 y=$3 w=$4 h=$5 cond=$6 sample=100%
+  # A large area is judged by one pixel in sixteen, which is plenty and much faster.
+  [ $((w * h)) -le 20000 ] || sample=25%
+  convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -sample "$sample" -depth 8 txt:- |
     awk -F '[(),]+' -v cond="$cond" '
       NR > 1 {
         r = $3; g = $4; b = $5; n++
@@ -33,7 +35,7 @@ keys_to() {
   shift
   xdotool windowfocus "$window" 2>/dev/null
   wait_for 40 sh -c "xdotool getwindowfocus | grep -qx '$window'" || true
-  xdotool key --delay 100 "$@"
+  xdotool key --delay 40 "$@"
 }
 
 # Gives the tree the focus with a click on its first visible row, then makes the root node "Modules"
