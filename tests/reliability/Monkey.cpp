@@ -131,7 +131,10 @@ QString Monkey::step() {
     } else if (ticksLeft_ > 0) {
         event = tick();
     } else if (form_->isMinimized()) {
-        event = pick(2) == 0 ? minimiseOrRestore() : useSideWindow();
+        // Only what stays on screen can be used: the side windows, and a dialog that a desktop without
+        // a window manager leaves shown.
+        const int roll = pick(10);
+        event = roll < 4 ? minimiseOrRestore() : roll < 7 ? useSideWindow() : closeDialog();
     } else {
         const int roll = pick(100);
         event = roll < 18   ? clickAnywhere()

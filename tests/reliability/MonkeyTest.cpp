@@ -3,8 +3,11 @@
 // QUORVEX_MONKEY_EVENTS=<count> sets the events a seed gets, and QUORVEX_MONKEY_TRACE=1 (with
 // -maxwarnings 0) prints every event, which finds the event of a crash.
 #include "Monkey.h"
+#include "MainWindowDriver.h"
 
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 
@@ -29,6 +32,8 @@ private slots:
     void initTestCase();
     void invariantsHoldAfterEveryEvent_data();
     void invariantsHoldAfterEveryEvent();
+    void windowClosedWhileMinimisedLeavesTheMinuteToTheRestore_data();
+    void windowClosedWhileMinimisedLeavesTheMinuteToTheRestore();
 };
 
 void MonkeyTest::initTestCase() {
@@ -88,6 +93,44 @@ void MonkeyTest::invariantsHoldAfterEveryEvent() {
                     .arg(faults.join(QStringLiteral("; ")), QCoreApplication::applicationFilePath())));
         }
     }
+}
+
+void MonkeyTest::windowClosedWhileMinimisedLeavesTheMinuteToTheRestore_data() {
+    QTest::addColumn<QString>("hotSpot");
+    QTest::addColumn<QString>("window");
+    QTest::addRow("Help") << "Label3"
+                          << "FormHelp";
+    QTest::addRow("High Scores") << "LabelHighScores"
+                                 << "FormHighScores";
+}
+
+// Found by the monkey: Help or High Scores, opened in a run and closed while the main window was
+// minimised, set the minute running behind the user's back.
+void MonkeyTest::windowClosedWhileMinimisedLeavesTheMinuteToTheRestore() {
+    QFETCH(QString, hotSpot);
+    QFETCH(QString, window);
+    SeededRandom random(1);
+    FormQn form(&random);
+    form.setMessageHook([](const QString&, MessageButtons) { return MessageResult::Ok; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const MainWindowDriver driver(form);
+    auto* timer = driver.control<QTimer>("Timer1");
+    driver.clickNode("m1");
+    driver.click("pictureStart");
+    QVERIFY(timer->isActive());
+    driver.click(hotSpot);
+    auto* dialog = driver.control<QDialog>(window);
+    QVERIFY(dialog != nullptr && dialog->isVisible());
+    QVERIFY(!timer->isActive());
+
+    form.showMinimized();
+    dialog->reject();
+    QVERIFY(!timer->isActive());
+    QCOMPARE(form.Tag(), QStringLiteral("Minimized"));
+    form.showNormal();
+    QVERIFY(timer->isActive());
+    QCOMPARE(form.Tag(), QString());
 }
 
 QTEST_MAIN(MonkeyTest)

@@ -74,8 +74,15 @@ void FormQn::openPausing(QDialog* window) {
 }
 
 void FormQn::resumeAfterWindow() {
-    if (pausedForWindow_) {
-        pausedForWindow_ = false;
+    if (!pausedForWindow_) {
+        return;
+    }
+    pausedForWindow_ = false;
+    // Closed while this window is minimised: the minute waits for the restore, as a run minimised
+    // with its countdown running does.
+    if (isMinimized()) {
+        tag_ = QStringLiteral("Minimized");
+    } else {
         startTick();
     }
 }
