@@ -22,40 +22,40 @@ namespace {
 
 // Every control of the main window a click may aim at, hidden ones included: the click then lands on
 // whatever lies at its place.
-const std::vector<const char*> allControls{"Option1",
-                                           "Option2",
-                                           "Option3",
-                                           "Option4",
-                                           "ButtonNext",
-                                           "ButtonSkip",
-                                           "ButtonQuit",
-                                           "ButtonNextDisabled",
-                                           "ButtonSkipDisabled",
-                                           "ButtonQuitDisabled",
-                                           "pictureStart",
-                                           "LabelHere",
-                                           "Label1",
-                                           "OptionSimple",
-                                           "OptionAverage",
-                                           "OptionComplex",
-                                           "CheckShowAnswer",
-                                           "CheckTimeConstraint",
-                                           "Label3",
-                                           "LabelHighScores",
-                                           "ButtonExit",
-                                           "LabelMainClose",
-                                           "LabelMainMinimize",
-                                           "TreeViewModules",
-                                           "TextHints",
-                                           "LabelQn",
-                                           "ImageQn",
-                                           "LabelScore",
-                                           "LabelTime",
-                                           "picProdList"};
+const std::array<const char*, 30> allControls{"Option1",
+                                              "Option2",
+                                              "Option3",
+                                              "Option4",
+                                              "ButtonNext",
+                                              "ButtonSkip",
+                                              "ButtonQuit",
+                                              "ButtonNextDisabled",
+                                              "ButtonSkipDisabled",
+                                              "ButtonQuitDisabled",
+                                              "pictureStart",
+                                              "LabelHere",
+                                              "Label1",
+                                              "OptionSimple",
+                                              "OptionAverage",
+                                              "OptionComplex",
+                                              "CheckShowAnswer",
+                                              "CheckTimeConstraint",
+                                              "Label3",
+                                              "LabelHighScores",
+                                              "ButtonExit",
+                                              "LabelMainClose",
+                                              "LabelMainMinimize",
+                                              "TreeViewModules",
+                                              "TextHints",
+                                              "LabelQn",
+                                              "ImageQn",
+                                              "LabelScore",
+                                              "LabelTime",
+                                              "picProdList"};
 
 // The controls that play a run, aimed at more often so that runs get played to their end.
-const std::vector<const char*> runControls{"Option1",    "Option2",    "Option3",      "Option4",
-                                           "ButtonNext", "ButtonSkip", "pictureStart", "LabelHere"};
+const std::array<const char*, 8> runControls{"Option1",    "Option2",    "Option3",      "Option4",
+                                             "ButtonNext", "ButtonSkip", "pictureStart", "LabelHere"};
 
 const std::array<Qt::Key, 24> keys{Qt::Key_1,     Qt::Key_2,      Qt::Key_3,     Qt::Key_4,   Qt::Key_A,
                                    Qt::Key_B,     Qt::Key_C,      Qt::Key_D,     Qt::Key_S,   Qt::Key_Return,
@@ -204,7 +204,7 @@ QString Monkey::clickAnywhere() {
     return QStringLiteral("click at ") + where;
 }
 
-QString Monkey::clickControl(const std::vector<const char*>& names) {
+QString Monkey::clickControl(std::span<const char* const> names) {
     const QString name = QString::fromLatin1(oneOf(names));
     const QPoint pos = driver_->clickPoint(driver_->control(name));
     const QString target = nameAt(*form_, pos);

@@ -9,7 +9,7 @@
 
 #include <memory>
 #include <random>
-#include <vector>
+#include <span>
 
 class FormQn;
 class MainWindowDriver;
@@ -50,7 +50,7 @@ private:
     }
     QPoint anywhere();
     QString clickAnywhere();
-    QString clickControl(const std::vector<const char*>& names);
+    QString clickControl(std::span<const char* const> names);
     QString clickNode();
     QString pressKey();
     QString tick();
