@@ -144,6 +144,7 @@ void FormQn::display(const DisplayedQuestion& question) {
         question.picture ? AccessibleTexts::pictureQuestionDescription(question) : QString());
     if (question.picture) {
         const QSize visible(c_.FrameImageQN->width() - 2, c_.FrameImageQN->height() - c_.ImageQn->y() - 2);
+        c_.ImageQn->clear(); // let go of the last picture before the next one is decoded
         const QPixmap picture = ImageFiles::loadOrPlaceholder(QStringLiteral("Images\\") + text, visible);
         c_.ImageQn->setPixmap(picture);
         c_.ImageQn->resize(picture.size() + QSize(2, 2)); // the picture and its one-pixel border
