@@ -56,6 +56,8 @@ private slots:
     void initTestCase() { quietMaskWarnings(); }
     void nodeClickShowsItsPage_data();
     void nodeClickShowsItsPage();
+    void informationPageReadsItsPictureWhenFirstShown_data();
+    void informationPageReadsItsPictureWhenFirstShown();
     void testNodeLeavesThePageAsItWas_data();
     void testNodeLeavesThePageAsItWas();
     void groupNodeAfterAModuleKeepsItsBreadcrumb();
@@ -110,6 +112,30 @@ void FormQnTreeTest::nodeClickShowsItsPage() {
         QVERIFY(h.control("ButtonQuitDisabled")->isVisible());
         QVERIFY(!h.control("ButtonQuit")->isVisible());
     }
+}
+
+void FormQnTreeTest::informationPageReadsItsPictureWhenFirstShown_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("picture");
+    QTest::addRow("m28") << "picProdList" << ":/pictures/prodlist.bmp";
+    QTest::addRow("m29") << "PictureHowToOrder" << ":/pictures/howtoorder.bmp";
+}
+
+// A page the user never opens holds no decoded picture; once opened, it shows the whole picture.
+void FormQnTreeTest::informationPageReadsItsPictureWhenFirstShown() {
+    QFETCH(QString, box);
+    QFETCH(QString, picture);
+    Harness h;
+    auto* label = h.control<QLabel>(box);
+    QVERIFY(label->pixmap().isNull());
+    h.clickNode(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(label->isVisible());
+    const QImage expected = QImage(picture).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(label->pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);
+    h.clickNode(QStringLiteral("root"));
+    h.clickNode(QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(label->pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void FormQnTreeTest::testNodeLeavesThePageAsItWas_data() {

@@ -2,8 +2,38 @@
 
 #include "CompiledPicture.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <utility>
+
+namespace {
+
+// Reads a picture box's picture when the box is first shown, then goes: the boxes of pages the user
+// may never open would otherwise hold their decoded pictures for the whole run.
+class PictureOnFirstShow : public QObject {
+public:
+    PictureOnFirstShow(QLabel* box, QString resource, QSize size)
+        : QObject(box), resource_(std::move(resource)), size_(size) {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent) {
+            auto* box = static_cast<QLabel*>(watched);
+            box->removeEventFilter(this);
+            ControlKit::showPicture(box, compiledPicture(resource_, size_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString resource_;
+    QSize size_;
+};
+
+} // namespace
 
 namespace ControlKit {
 
@@ -51,8 +81,8 @@ QLabel* pictureBox(QWidget* parent, const char* name, const QRect& geometry, con
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);
     box->setAutoFillBackground(true); // the desktop's window colour around the picture
-    showPicture(box, compiledPicture(resource, size));
     box->hide();
+    new PictureOnFirstShow(box, resource, size); // owned by the box
     return box;
 }
 

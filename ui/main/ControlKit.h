@@ -32,7 +32,8 @@ QLabel* textLabel(QWidget* parent, const char* name, const QRect& geometry, cons
 // Shows the picture at its own size from the label's top left corner.
 void showPicture(QLabel* label, const QPixmap& pixmap);
 
-// A hidden picture box with a sunken border, showing the compiled picture `resource`.
+// A hidden picture box with a sunken border, showing the compiled picture `resource`, which is read
+// when the box is first shown.
 QLabel* pictureBox(QWidget* parent, const char* name, const QRect& geometry, const QString& resource,
                    QSize size);
 
