@@ -159,6 +159,8 @@ void StartEndSplashTest::timerHandsOverToTheMainWindow() {
     QVERIFY(watcher.mainWindowShown);
     QVERIFY(watcher.splashVisibleThen);
     QVERIFY(splash.isHidden());
+    // Never shown again, so it holds no picture for the rest of the run.
+    QVERIFY(splash.findChild<QLabel*>(QStringLiteral("ImageSplash"))->pixmap().isNull());
     QCOMPARE(ending.ends, 0);
 }
 

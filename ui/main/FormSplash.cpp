@@ -57,6 +57,8 @@ void FormSplash::TimerSplashScreen_Timer() {
     mainWindow_->show();
     // Hidden only after the main window shows, so that a window of the program is always on screen.
     hide();
+    // The splash window is never shown again; its picture would only hold memory for the whole run.
+    ImageSplash->clear();
 }
 
 void FormSplash::showEndScreen() {
