@@ -161,6 +161,7 @@ void StartEndSplashTest::timerHandsOverToTheMainWindow() {
     QVERIFY(splash.isHidden());
     // Never shown again, so it holds no picture for the rest of the run.
     QVERIFY(splash.findChild<QLabel*>(QStringLiteral("ImageSplash"))->pixmap().isNull());
+    QVERIFY(!splash.testAttribute(Qt::WA_WState_Created));
     QCOMPARE(ending.ends, 0);
 }
 

@@ -57,8 +57,10 @@ void FormSplash::TimerSplashScreen_Timer() {
     mainWindow_->show();
     // Hidden only after the main window shows, so that a window of the program is always on screen.
     hide();
-    // The splash window is never shown again; its picture would only hold memory for the whole run.
+    // The splash window is never shown again; its picture and its window on the X server (with the
+    // shared-memory image behind it) would only hold memory for the whole run.
     ImageSplash->clear();
+    destroy();
 }
 
 void FormSplash::showEndScreen() {
