@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace FormQnTesting;
 class FormQnWindowTest : public QObject {
     Q_OBJECT
@@ -28,6 +30,7 @@ private slots:
     void exitQuestionAnsweredNo();
     void exitQuestionAnsweredYesHidesAndSignals();
     void closeBoxAsDrawnAsksTheExitQuestion();
+    void skinShowsWhereNoControlCoversIt();
     void minimisePausesOnlyARunningCountdown_data();
     void minimisePausesOnlyARunningCountdown();
     void draggingTheCaptionBarMovesTheWindow();
@@ -229,6 +232,24 @@ void FormQnWindowTest::closeBoxAsDrawnAsksTheExitQuestion() {
     h.clickAt(drawnBox);
     QCOMPARE(h.messages.size(), std::size_t{1});
     QCOMPARE(h.messages[0].text, QStringLiteral("Do you really want to Exit the Game?"));
+}
+
+// Wherever no control lies over it, the window shows the skin picture exactly as stored.
+void FormQnWindowTest::skinShowsWhereNoControlCoversIt() {
+    Harness h;
+    const QImage skin = QImage(QStringLiteral(":/pictures/skin.bmp")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!skin.isNull());
+    const QImage shown = h.form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int compared = 0;
+    for (int y = 0; y < std::min(shown.height(), skin.height()); y += 7) {
+        for (int x = 0; x < std::min(shown.width(), skin.width()); x += 7) {
+            if (h.form.childAt(x, y) == nullptr) {
+                QCOMPARE(shown.pixel(x, y), skin.pixel(x, y));
+                ++compared;
+            }
+        }
+    }
+    QVERIFY(compared > 100);
 }
 
 void FormQnWindowTest::minimisePausesOnlyARunningCountdown_data() {

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-QPixmap readCompiledPicture(const QString& resource) {
+QImage readCompiledImage(const QString& resource) {
     // Left to guess the format, Qt would ask every image format plugin whether it reads the file,
     // loading them all, which costs the start milliseconds and a megabyte of memory.
     QFile file(resource);
@@ -15,7 +15,11 @@ QPixmap readCompiledPicture(const QString& resource) {
     }
     QImageReader reader(&file, QFileInfo(resource).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+QPixmap readCompiledPicture(const QString& resource) {
+    return QPixmap::fromImage(readCompiledImage(resource));
 }
 
 QPixmap compiledPicture(const QString& resource, QSize size) {

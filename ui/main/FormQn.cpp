@@ -64,7 +64,10 @@ FormQn::FormQn(RandomSource* random, QWidget* parent)
     background.setColor(QPalette::Window, windowBack);
     setPalette(background);
     setAutoFillBackground(true);
-    skin_ = readCompiledPicture(QStringLiteral(":/pictures/skin.bmp"));
+    // Kept in three bytes a pixel, as the picture is stored, rather than the four of a pixmap: the
+    // skin is held for the whole run, and painting from it costs no more than that.
+    skin_ = readCompiledImage(QStringLiteral(":/pictures/skin.bmp"));
+    skin_.convertTo(QImage::Format_RGB888);
 
     c_ = buildFormQnControls(this);
     timeFont_ = c_.LabelTime->font();

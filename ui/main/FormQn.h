@@ -4,6 +4,7 @@
 #include "GameView.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -142,7 +143,7 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     FormQnControls c_;
     std::unique_ptr<QuizGame> game_;
-    QPixmap skin_;
+    QImage skin_;
     std::array<QPixmap, 3> imageList_; // the tree's node pictures 1 to 3
     QFont timeFont_;                   // the time field's font as laid out
     QString tag_;

@@ -117,7 +117,7 @@ void FormQn::changeEvent(QEvent* event) {
 void FormQn::paintEvent(QPaintEvent*) {
     if (!skin_.isNull()) {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, skin_);
+        painter.drawImage(0, 0, skin_);
     }
 }
 
