@@ -27,11 +27,12 @@ type_of() { xprop -id "$1" _NET_WM_WINDOW_TYPE | sed -n 's/.*= \([A-Z_]*\).*/\1/
 
 title_of() { xprop -id "$1" WM_NAME | sed -n 's/^WM_NAME([A-Z_0-9]*) = "\(.*\)"$/\1/p'; }
 
-# Prints the id of the mapped window of PID whose size is WIDTHxHEIGHT; fails when there is none.
-window_of_size() {
+# Prints the id of the first mapped window of PID for which PROPERTY (a function of a window id) prints
+# VALUE; fails when there is none.
+window_where() {
   local id
   for id in $(visible_windows "$1"); do
-    if [ "$(size_of "$id")" = "$2" ]; then
+    if [ "$("$2" "$id")" = "$3" ]; then
       echo "$id"
       return 0
     fi
@@ -39,17 +40,9 @@ window_of_size() {
   return 1
 }
 
-# Prints the id of the mapped window of PID of window type TYPE; fails when there is none.
-window_of_type() {
-  local id
-  for id in $(visible_windows "$1"); do
-    if [ "$(type_of "$id")" = "$2" ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
+# The mapped window of PID whose size is WIDTHxHEIGHT, or of window type TYPE.
+window_of_size() { window_where "$1" size_of "$2"; }
+window_of_type() { window_where "$1" type_of "$2"; }
 
 # Types a key into a window: gives it the input focus first, since no window manager does.
 press_key() {

@@ -18,14 +18,22 @@ int keyIndex(const QuestionBank& bank, int module, int level, int slot) {
     return bank.cell(module, level, slot, FieldAnswer).at(0) - 'a';
 }
 
-// Index of the option whose number is closest to `value`; -1 when two options tie.
-int closestOption(const QuestionBank& bank, int module, int level, int slot, double value) {
+double number(const std::string& caption) { return std::stod(caption); }
+
+double product(const std::string& caption) {
+    const auto star = caption.find('*');
+    return std::stod(caption.substr(0, star)) * std::stod(caption.substr(star + 1));
+}
+
+// Index of the option whose caption, read by `read`, is closest to `value`; -1 when two options tie.
+int closestOption(const QuestionBank& bank, int module, int level, int slot, double value,
+                  double (*read)(const std::string&) = number) {
     int best = -1;
     double bestDistance = 0;
     bool tie = false;
     for (int i = 0; i < 4; ++i) {
         const std::string& caption = bank.cell(module, level, slot, FieldOption1 + i);
-        const double distance = std::abs(std::stod(caption) - value);
+        const double distance = std::abs(read(caption) - value);
         if (best < 0 || distance < bestDistance - 1e-9) {
             best = i;
             bestDistance = distance;
@@ -35,11 +43,6 @@ int closestOption(const QuestionBank& bank, int module, int level, int slot, dou
         }
     }
     return tie ? -1 : best;
-}
-
-double product(const std::string& caption) {
-    const auto star = caption.find('*');
-    return std::stod(caption.substr(0, star)) * std::stod(caption.substr(star + 1));
 }
 
 } // namespace
@@ -132,14 +135,7 @@ TEST(ContentKeys, approximationKeysNameTheClosestProduct) {
             const std::string& question = bank.cell(2, level, slot, FieldQuestion);
             SCOPED_TRACE(question);
             const double target = std::stod(question.substr(question.find_first_of("0123456789")));
-            int best = 0;
-            for (int i = 1; i < 4; ++i) {
-                if (std::abs(product(bank.cell(2, level, slot, FieldOption1 + i)) - target) <
-                    std::abs(product(bank.cell(2, level, slot, FieldOption1 + best)) - target)) {
-                    best = i;
-                }
-            }
-            EXPECT_EQ(keyIndex(bank, 2, level, slot), best);
+            EXPECT_EQ(keyIndex(bank, 2, level, slot), closestOption(bank, 2, level, slot, target, product));
         }
     }
 }
