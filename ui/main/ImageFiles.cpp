@@ -89,11 +89,11 @@ QPixmap load(const QString& relativeName) {
     QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(format.isEmpty());
     reader.setDecideFormatFromContent(format.isEmpty());
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) {
         return {};
     }
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QPixmap placeholder(QSize size) {
