@@ -102,6 +102,18 @@ IndexedImage indexed(const QImage& image) {
 
 } // namespace
 
+QImage withPaletteColours(const QImage& source) {
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const IndexedImage data = indexed(image);
+    auto* argb = reinterpret_cast<QRgb*>(image.bits());
+    for (std::size_t i = 0; i < data.pixels.size(); ++i) {
+        const GifColorType& entry = data.palette[data.pixels[i]];
+        argb[i] = static_cast<int>(data.pixels[i]) == data.transparentIndex ? qRgba(0, 0, 0, 0)
+                                                                            : qRgb(entry.Red, entry.Green, entry.Blue);
+    }
+    return image.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
 QString writeGif(const QImage& source, const QString& path) {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
     IndexedImage data = indexed(image);

@@ -19,6 +19,9 @@ struct Picture {
     QSize size;
     QColor background; // Qt::transparent keeps the corners see-through (icons, cursor)
     std::function<void(QPainter&)> paint;
+    // At most 256 colours, though the format could hold more: the program keeps such a picture
+    // with a palette, a byte a pixel.
+    bool paletteColours = false;
 };
 
 using PictureList = std::vector<Picture>;

@@ -8,3 +8,6 @@
 QString writePicture(const QImage& image, const QString& path);
 
 QString writeGif(const QImage& image, const QString& path);
+
+// The same picture in at most 256 of its colours, chosen as a GIF's palette is.
+QImage withPaletteColours(const QImage& image);

@@ -100,5 +100,5 @@ void drawSkin(QPainter& p) {
 } // namespace
 
 PictureList mainWindowPictures() {
-    return {{"skin.bmp", Picture::Destination::Resources, skinSize, Style::paper, drawSkin}};
+    return {{"skin.bmp", Picture::Destination::Resources, skinSize, Style::paper, drawSkin, true}};
 }

@@ -85,7 +85,8 @@ int main(int argc, char* argv[]) {
                           : picture.destination == Picture::Destination::Resources  ? resourcesDir
                                                                                     : iconsDir;
         const QString path = dir.filePath(picture.name);
-        const QString error = writePicture(drawn(picture), path);
+        const QImage image = drawn(picture);
+        const QString error = writePicture(picture.paletteColours ? withPaletteColours(image) : image, path);
         if (!error.isEmpty()) {
             return fail(error);
         }

@@ -64,10 +64,11 @@ FormQn::FormQn(RandomSource* random, QWidget* parent)
     background.setColor(QPalette::Window, windowBack);
     setPalette(background);
     setAutoFillBackground(true);
-    // Kept in three bytes a pixel, as the picture is stored, rather than the four of a pixmap: the
-    // skin is held for the whole run, and painting from it costs no more than that.
+    // The skin is drawn in at most 256 colours, so a palette holds it exactly in a byte a pixel
+    // rather than the four of a pixmap: it is held for the whole run, and painting from it costs
+    // a fraction of a millisecond more.
     skin_ = readCompiledImage(QStringLiteral(":/pictures/skin.bmp"));
-    skin_.convertTo(QImage::Format_RGB888);
+    skin_.convertTo(QImage::Format_Indexed8);
 
     c_ = buildFormQnControls(this);
     timeFont_ = c_.LabelTime->font();
