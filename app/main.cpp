@@ -2,12 +2,14 @@
 #include "CompiledPicture.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
+#include "ProcessMemory.h"
 #include "SideWindow.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    returnLargeBlocksWhenFreed();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppTitle));
     // The desktop matches the windows to the installed menu entry by its name; window lists that

@@ -8,6 +8,7 @@
 #include "FormSplash.h"
 #include "InstanceGuard.h"
 #include "ModuleNode.h"
+#include "ProcessMemory.h"
 #include "QuizGame.h"
 #include "SideWindow.h"
 
@@ -62,6 +63,7 @@ void playWholeRun(FormQn& form) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    returnLargeBlocksWhenFreed();
     BenchApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppTitle));
     QApplication::setDesktopFileName(QStringLiteral("quorvex"));
