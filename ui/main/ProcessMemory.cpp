@@ -1,5 +1,7 @@
 #include "ProcessMemory.h"
 
+#include <cstdlib> // names the C library: __GLIBC__
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
