@@ -7,11 +7,12 @@
 namespace {
 
 enum class Goal { None, WithinFloorRatio, Below };
+enum class Source { StartUp, Controls, Display };
 
 struct Row {
     const char* title;
     const char* unit;
-    bool startUp; // from the start-up runs; otherwise from the display benchmark
+    Source source; // the figure's runs; start-up and controls figures have the minimal program's floor
     const char* key;
     const char* floorKey;
     Goal goal;
@@ -22,18 +23,20 @@ constexpr double startRatio = 1.3;
 constexpr double displayLimitMs = 5.0;
 
 const Row rows[] = {
-    {"launch -> splash window shown", "ms", true, "splash_shown_ms", "window_shown_ms",
+    {"launch -> splash window shown", "ms", Source::StartUp, "splash_shown_ms", "window_shown_ms",
      Goal::WithinFloorRatio, startRatio},
-    {"splash timer -> main window shown", "ms", true, "main_shown_ms", "second_window_shown_ms",
+    {"splash timer -> main window shown", "ms", Source::StartUp, "main_shown_ms", "second_window_shown_ms",
      Goal::WithinFloorRatio, startRatio},
-    {"launch -> main window, less splash's 2 s", "ms", true, "start_shown_ms", "window_shown_ms",
+    {"launch -> main window, less splash's 2 s", "ms", Source::StartUp, "start_shown_ms", "window_shown_ms",
      Goal::WithinFloorRatio, startRatio},
-    {"peak resident memory after a run", "MiB", true, "peak_rss_mib", "peak_rss_mib", Goal::WithinFloorRatio,
-     startRatio},
-    {"display, text question", "ms", false, "display_text_ms", "label_text_ms", Goal::None, 0},
-    {"display, picture question", "ms", false, "display_picture_ms", "label_picture_ms", Goal::Below,
+    {"peak resident memory after a run", "MiB", Source::StartUp, "peak_rss_mib", "peak_rss_mib",
+     Goal::WithinFloorRatio, startRatio},
+    {"  its controls alone, no picture", "MiB", Source::Controls, "controls_peak_rss_mib", "peak_rss_mib",
+     Goal::None, 0},
+    {"display, text question", "ms", Source::Display, "display_text_ms", "label_text_ms", Goal::None, 0},
+    {"display, picture question", "ms", Source::Display, "display_picture_ms", "label_picture_ms", Goal::Below,
      displayLimitMs},
-    {"display + paint, picture question", "ms", false, "display_picture_painted_ms",
+    {"display + paint, picture question", "ms", Source::Display, "display_picture_painted_ms",
      "label_picture_painted_ms", Goal::Below, displayLimitMs},
 };
 
@@ -104,12 +107,16 @@ const char* verdict(const Row& row, double value, double ratio) {
 
 } // namespace
 
-void printFigureTable(const Samples& program, const Samples& minimal, const Samples& displayed, int runs) {
+void printFigureTable(const BenchSamples& samples, int runs) {
     std::printf("%-42s %-4s %-24s %-24s %6s  %-16s %s\n", "figure", "unit", "Quor-vex 4.0", "floor", "ratio",
                 "goal", "verdict");
     for (const Row& row : rows) {
-        const Summary value = summarise(row.startUp ? program : displayed, row.key);
-        const Summary floor = summarise(row.startUp ? minimal : displayed, row.floorKey);
+        const bool display = row.source == Source::Display;
+        const Summary value = summarise(row.source == Source::StartUp    ? samples.program
+                                        : row.source == Source::Controls ? samples.controls
+                                                                         : samples.displayed,
+                                        row.key);
+        const Summary floor = summarise(display ? samples.displayed : samples.minimal, row.floorKey);
         const bool both = value.present && floor.present && floor.median > 0;
         const double ratio = both ? value.median / floor.median : 0;
         char ratioText[16] = "-";
@@ -117,15 +124,16 @@ void printFigureTable(const Samples& program, const Samples& minimal, const Samp
             std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
         }
         std::printf("%-42s %-4s %-24s %-24s %6s  %-16s %s\n", row.title, row.unit,
-                    shown(value, row.startUp).c_str(), shown(floor, row.startUp).c_str(), ratioText,
+                    shown(value, !display).c_str(), shown(floor, !display).c_str(), ratioText,
                     goalText(row).c_str(), both ? verdict(row, value.median, ratio) : "no figure");
     }
     std::printf(
-        "\nStart-up figures: median (min-max) of %d starts of each program, taken alternately.\n"
+        "\nStart-up figures: median (min-max) of %d starts of each program, taken in turn.\n"
         "Display figures: median of the benchmark's repetitions.\n"
         "Floors: the minimal program (QApplication and one QLabel window): launch to its window shown, "
         "and its peak\nmemory then; for the hand-over, creating and showing a second QLabel window in "
         "it; for display, setting\nthe texts of a label and four option buttons, and reading the same "
-        "605 x 385 JPEG into a label.\n",
+        "605 x 385 JPEG into a label.\nControls alone: a window of the main window's size with the same "
+        "kinds of controls and fonts, no picture.\n",
         runs);
 }

@@ -1,8 +1,8 @@
-// Runs the start-up benchmarks of the game and of the minimal Qt program alternately, each a number
-// of times, then the display benchmark once, and prints every figure beside its floor, with the
-// ratio and the verdict on its goal.
+// Runs the start-up benchmarks of the game, of the minimal Qt program and of the window of the same
+// controls without pictures in turn, each a number of times, then the display benchmark once, and
+// prints every figure beside its floor, with the ratio and the verdict on its goal.
 //
-// Usage: bench_launch [--runs N] PROGRAM_BENCH MINIMAL_BENCH DISPLAY_BENCH
+// Usage: bench_launch [--runs N] PROGRAM_BENCH MINIMAL_BENCH CONTROLS_BENCH DISPLAY_BENCH
 // The start-up benchmarks show real windows: run it on the display being measured (scripts/bench.sh
 // gives it a private Xvfb). The display benchmark runs on Qt's offscreen platform.
 #include "ChildProcess.h"
@@ -24,6 +24,7 @@ struct Options {
     int runs = defaultRuns;
     std::string program;
     std::string minimal;
+    std::string controls;
     std::string display;
 };
 
@@ -37,12 +38,13 @@ bool parse(int argc, char* argv[], Options& options) {
             positional.push_back(argument);
         }
     }
-    if (positional.size() != 3 || options.runs < 1) {
+    if (positional.size() != 4 || options.runs < 1) {
         return false;
     }
     options.program = positional[0];
     options.minimal = positional[1];
-    options.display = positional[2];
+    options.controls = positional[2];
+    options.display = positional[3];
     return true;
 }
 
@@ -57,21 +59,25 @@ void collect(const ChildReport& report, Samples& samples) {
 int main(int argc, char* argv[]) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--runs N] PROGRAM_BENCH MINIMAL_BENCH DISPLAY_BENCH\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--runs N] PROGRAM_BENCH MINIMAL_BENCH CONTROLS_BENCH DISPLAY_BENCH\n",
+                     argv[0]);
         return 2;
     }
     try {
-        // One start of each first, not counted: it fills the file cache for both alike.
+        // One start of each first, not counted: it fills the file cache for all alike.
         runChild(options.program, {}, {}, startTimeoutSeconds);
         runChild(options.minimal, {}, {}, startTimeoutSeconds);
+        runChild(options.controls, {}, {}, startTimeoutSeconds);
 
         Samples program;
         Samples minimal;
-        std::fprintf(stderr, "Starting the game and the minimal program %d times each, alternately",
+        Samples controls;
+        std::fprintf(stderr, "Starting the game, the minimal program and the controls window %d times each, in turn",
                      options.runs);
         for (int run = 0; run < options.runs; ++run) {
             collect(runChild(options.program, {}, {}, startTimeoutSeconds), program);
             collect(runChild(options.minimal, {}, {}, startTimeoutSeconds), minimal);
+            collect(runChild(options.controls, {}, {}, startTimeoutSeconds), controls);
             std::fputc('.', stderr);
         }
         std::fputs("\nTiming display (Google Benchmark, offscreen platform)\n", stderr);
@@ -83,7 +89,7 @@ int main(int argc, char* argv[]) {
         Samples displayed;
         collect(display, displayed);
         std::printf("\n");
-        printFigureTable(program, minimal, displayed, options.runs);
+        printFigureTable({program, minimal, controls, displayed}, options.runs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "\nbench_launch: %s\n", error.what());
         return 1;

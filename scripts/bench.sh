@@ -12,7 +12,7 @@ build="$root/build-bench"
 cd "$root"
 bash scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORVEX_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j2 --target bench_launch bench_program bench_minimal bench_display
+cmake --build "$build" -j2 --target bench_launch bench_program bench_minimal bench_controls bench_display
 
 # A desktop session has a private runtime folder; without one Qt warns on every start.
 runtime_dir="$(mktemp -d)"
@@ -22,4 +22,4 @@ export XDG_RUNTIME_DIR="$runtime_dir"
 echo
 echo "Machine: $(nproc) cores, $(. /etc/os-release && echo "$PRETTY_NAME"), Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?'), display: Xvfb 1024x768x24"
 bin="$build/bin"
-bash scripts/with-xvfb.sh "$bin/bench_launch" --runs "$runs" "$bin/bench_program" "$bin/bench_minimal" "$bin/bench_display"
+bash scripts/with-xvfb.sh "$bin/bench_launch" --runs "$runs" "$bin/bench_program" "$bin/bench_minimal" "$bin/bench_controls" "$bin/bench_display"
