@@ -121,6 +121,15 @@ void FormQnLayoutTest::controlLayout() {
     QWidget* control = h.control(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget()->objectName(), container);
+    if (control->objectName() == QStringLiteral("LabelHere")) {
+        // The link follows its sentence, whose width depends on the face standing in for Verdana.
+        auto* sentence = h.control<QLabel>("Label1");
+        const int sentenceEnd = sentence->x() + sentence->fontMetrics().horizontalAdvance(sentence->text());
+        QVERIFY2(sentenceEnd <= control->x(), "the sentence runs on under the link");
+        QVERIFY(control->x() == geometry.x() || control->x() == sentenceEnd);
+        QCOMPARE(control->geometry().translated(geometry.x() - control->x(), 0), geometry);
+        return;
+    }
     QCOMPARE(control->geometry(), geometry);
 }
 

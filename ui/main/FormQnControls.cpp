@@ -119,6 +119,12 @@ void buildPictureAndEndFrames(FormQnControls& c, QWidget* window, StackingOrder&
         textLabel(c.FrameEnd, "Label1", Twips::rect(2640, 3000, 2655, 375), "To continue playing, ", link);
     setTextColour(c.Label1, pageText);
     c.LabelHere->raise();
+    // The two labels make one line, laid out for Verdana's widths; in a wider face the sentence would
+    // run on under the link, so the link starts where the sentence and its space end.
+    const int sentenceEnd = c.Label1->x() + c.Label1->fontMetrics().horizontalAdvance(c.Label1->text());
+    if (sentenceEnd > c.LabelHere->x()) {
+        c.LabelHere->move(sentenceEnd, c.LabelHere->y());
+    }
 }
 
 void buildOptions(FormQnControls& c, QWidget* window, StackingOrder& stack) {
