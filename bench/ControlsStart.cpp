@@ -71,11 +71,12 @@ int main(int argc, char* argv[]) {
     auto* question = place<QLabel>(&window, QStringLiteral("What is 3096 * 2087?"), {240, 260, 540, 60},
                                    font("Verdana", 15.75));
     question->setWordWrap(true);
-    auto* welcome = place<QLabel>(&window,
-                                  QStringLiteral("Competition is war. You need the best tools to win in this war."),
-                                  {260, 330, 500, 40}, font("Georgia", 9.75, true));
+    auto* welcome = place<QLabel>(
+        &window, QStringLiteral("Competition is war. You need the best tools to win in this war."),
+        {260, 330, 500, 40}, font("Georgia", 9.75, true));
     welcome->setWordWrap(true);
-    place<QLabel>(&window, QStringLiteral(" You're at Module:"), {240, 40, 300, 18}, font("Arial", 9.75, true));
+    place<QLabel>(&window, QStringLiteral(" You're at Module:"), {240, 40, 300, 18},
+                  font("Arial", 9.75, true));
     place<QLabel>(&window, QStringLiteral("Click here"), {480, 380, 100, 25}, font("Verdana", 11.25, true));
     place<QLabel>(&window, QStringLiteral("01 : 00"), {700, 84, 80, 20}, font("Verdana", 9.75, true));
 

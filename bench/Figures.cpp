@@ -34,8 +34,8 @@ const Row rows[] = {
     {"  its controls alone, no picture", "MiB", Source::Controls, "controls_peak_rss_mib", "peak_rss_mib",
      Goal::None, 0},
     {"display, text question", "ms", Source::Display, "display_text_ms", "label_text_ms", Goal::None, 0},
-    {"display, picture question", "ms", Source::Display, "display_picture_ms", "label_picture_ms", Goal::Below,
-     displayLimitMs},
+    {"display, picture question", "ms", Source::Display, "display_picture_ms", "label_picture_ms",
+     Goal::Below, displayLimitMs},
     {"display + paint, picture question", "ms", Source::Display, "display_picture_painted_ms",
      "label_picture_painted_ms", Goal::Below, displayLimitMs},
 };

@@ -59,7 +59,8 @@ void collect(const ChildReport& report, Samples& samples) {
 int main(int argc, char* argv[]) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--runs N] PROGRAM_BENCH MINIMAL_BENCH CONTROLS_BENCH DISPLAY_BENCH\n",
+        std::fprintf(stderr,
+                     "usage: %s [--runs N] PROGRAM_BENCH MINIMAL_BENCH CONTROLS_BENCH DISPLAY_BENCH\n",
                      argv[0]);
         return 2;
     }
@@ -72,7 +73,8 @@ int main(int argc, char* argv[]) {
         Samples program;
         Samples minimal;
         Samples controls;
-        std::fprintf(stderr, "Starting the game, the minimal program and the controls window %d times each, in turn",
+        std::fprintf(stderr,
+                     "Starting the game, the minimal program and the controls window %d times each, in turn",
                      options.runs);
         for (int run = 0; run < options.runs; ++run) {
             collect(runChild(options.program, {}, {}, startTimeoutSeconds), program);

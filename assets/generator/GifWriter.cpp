@@ -108,8 +108,9 @@ QImage withPaletteColours(const QImage& source) {
     auto* argb = reinterpret_cast<QRgb*>(image.bits());
     for (std::size_t i = 0; i < data.pixels.size(); ++i) {
         const GifColorType& entry = data.palette[data.pixels[i]];
-        argb[i] = static_cast<int>(data.pixels[i]) == data.transparentIndex ? qRgba(0, 0, 0, 0)
-                                                                            : qRgb(entry.Red, entry.Green, entry.Blue);
+        argb[i] = static_cast<int>(data.pixels[i]) == data.transparentIndex
+                      ? qRgba(0, 0, 0, 0)
+                      : qRgb(entry.Red, entry.Green, entry.Blue);
     }
     return image.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
