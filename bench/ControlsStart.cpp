@@ -14,6 +14,8 @@
 
 namespace {
 
+// Its own small copies of the ui library's helpers: linking that library would load the print library
+// too and add its pages to the very figure this window measures.
 QString text(std::string_view view) {
     return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
 }
