@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The best run of each module and level played since the program started; nothing is written to disk.
@@ -11,7 +12,8 @@ struct HighScore {
     std::int16_t right = 0;
     std::int16_t wrong = 0;
     std::int16_t skipped = 0;
-    int runs = 0; // runs played at this module and level
+    int runs = 0;     // runs played at this module and level
+    std::string date; // the best run's day, as YYYY-MM-DD; empty where unknown
 };
 
 class HighScores {

@@ -214,7 +214,7 @@ void QuizGame::showRightAnswer() {
 
 void QuizGame::recordRun() {
     if (const auto* module = std::get_if<std::int16_t>(&moduleIndex)) {
-        highScores_.record({*module, levelIndex, score, rightCount, wrongCount, skippedCount, 1});
+        highScores_.record({*module, levelIndex, score, rightCount, wrongCount, skippedCount, 1, {}});
     }
 }
 
