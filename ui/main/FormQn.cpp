@@ -11,6 +11,7 @@
 #include "ModuleHints.h"
 #include "QuizGame.h"
 #include "RandomSource.h"
+#include "SessionRecords.h"
 #include "Twips.h"
 #include "WindowShape.h"
 
@@ -51,12 +52,17 @@ QString toQString(std::string_view text) {
 
 } // namespace
 
-FormQn::FormQn(RandomSource* random, QWidget* parent)
+FormQn::FormQn(RandomSource* random, PlayerRecords* records, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     if (random == nullptr) {
         ownRandom_ = std::make_unique<SystemRandomSource>();
         random = ownRandom_.get();
     }
+    if (records == nullptr) {
+        ownRecords_ = std::make_unique<SessionRecords>();
+        records = ownRecords_.get();
+    }
+    records_ = records;
     setObjectName(QStringLiteral("FormQn"));
     setWindowTitle(QString::fromLatin1(AppTitle));
     setFixedSize(Twips::size(11970, 8895));

@@ -19,6 +19,7 @@ class FormHighScores;
 class QDialog;
 class QKeyEvent;
 class QTreeWidgetItem;
+class PlayerRecords;
 class QuizGame;
 class RandomSource;
 
@@ -33,11 +34,13 @@ public:
     using MessageHook = std::function<MessageResult(const QString& text, MessageButtons buttons)>;
 
     // Creates the window and runs its initialisation: the load step to its end, then the tree.
-    // With no random source given, the window owns one seeded from the system.
-    explicit FormQn(RandomSource* random = nullptr, QWidget* parent = nullptr);
+    // With no random source given, the window owns one seeded from the system; with no records
+    // given, it keeps the player's records for this session only.
+    explicit FormQn(RandomSource* random = nullptr, PlayerRecords* records = nullptr, QWidget* parent = nullptr);
     ~FormQn() override;
 
     QuizGame& game() { return *game_; }
+    PlayerRecords& records() { return *records_; }
     // "Minimized" while minimising has paused the countdown, otherwise empty.
     const QString& Tag() const { return tag_; }
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
@@ -141,6 +144,8 @@ private:
     MessageResult showMessageBox(const QString& text, MessageButtons buttons);
 
     std::unique_ptr<RandomSource> ownRandom_;
+    std::unique_ptr<PlayerRecords> ownRecords_;
+    PlayerRecords* records_ = nullptr;
     FormQnControls c_;
     std::unique_ptr<QuizGame> game_;
     QImage skin_;
