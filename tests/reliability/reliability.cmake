@@ -1,10 +1,15 @@
-# The reliability suite: the game over a damaged Images folder, a seeded monkey on the main window
-# (under the sanitizers in the build the test command makes for it), and the real program on Xvfb:
-# many copies at once, started from elsewhere and through a link, and beside a damaged Images folder.
+# The reliability suite: the game over a damaged or a hostile Images folder, a seeded monkey on the
+# main window (under the sanitizers in the build the test command makes for it), and the real program
+# on Xvfb: many copies at once, started from elsewhere and through a link, beside a damaged or hostile
+# Images folder, and its guard under pressure.
 add_window_test(BadPicturesTest ${CMAKE_CURRENT_LIST_DIR}/BadPicturesTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/DamagedImages.h)
 target_include_directories(BadPicturesTest PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../ui)
 target_link_libraries(BadPicturesTest PRIVATE test_support)
+add_window_test(HostilePicturesTest ${CMAKE_CURRENT_LIST_DIR}/HostilePicturesTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/HostileImages.h)
+target_include_directories(HostilePicturesTest PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../ui)
+target_link_libraries(HostilePicturesTest PRIVATE test_support)
 
 # The monkey. The sanitizer build (QUORVEX_SANITIZE, made by the test command for this test alone)
 # leaves the picture generator out, so there the windows show their placeholders.

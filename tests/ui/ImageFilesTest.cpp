@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The smallest GIF: one pixel. Qt writes no GIF, so the bytes are spelt out.
@@ -20,6 +22,13 @@ QByteArray encoded(const QImage& image, const char* format) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+// The one-pixel GIF with a header that claims 5000 x 5000 pixels (its "logical screen").
+QByteArray hugeGif() {
+    QByteArray gif = onePixelGif;
+    gif.replace(6, 4, QByteArray::fromHex("88138813"));
+    return gif;
 }
 
 QImage filled(QSize size) {
@@ -67,6 +76,98 @@ private slots:
         QCOMPARE(picture.isNull(), !size.isValid());
         if (size.isValid()) {
             QCOMPARE(picture.size(), size);
+        }
+    }
+
+    // A named pipe would block whoever opens it; a device or folder is no picture either. Links are
+    // followed, also when the name is found by the case-blind search.
+    void onlyRegularFilesAreFound_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<bool>("found");
+        QTest::addRow("file") << "file"
+                              << "mark.jpg" << true;
+        QTest::addRow("file in another case") << "file"
+                                              << "MARK.JPG" << true;
+        QTest::addRow("link to a file in another case") << "link to file"
+                                                        << "Mark.Jpg" << true;
+        QTest::addRow("named pipe") << "pipe"
+                                    << "mark.jpg" << false;
+        QTest::addRow("link to a named pipe") << "link to pipe"
+                                              << "mark.jpg" << false;
+        QTest::addRow("link to a named pipe in another case") << "link to pipe"
+                                                              << "MARK.jpg" << false;
+        QTest::addRow("link to a device") << "link to device"
+                                          << "mark.JPG" << false;
+        QTest::addRow("folder in another case") << "folder"
+                                                << "Mark.jpg" << false;
+    }
+    void onlyRegularFilesAreFound() {
+        QFETCH(QString, kind);
+        QFETCH(QString, onDisk);
+        QFETCH(bool, found);
+        const QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("target"));
+        const QDir folder(folder_.path());
+        const QString path = folder.filePath(onDisk);
+        QFile picture(kind == "file" ? path : target);
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write(encoded(filled({25, 25}), "PNG"));
+        picture.close();
+        if (kind == "link to file") {
+            QVERIFY(QFile::link(target, path));
+        } else if (kind == "pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == "link to pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(target + "pipe").constData(), 0600) == 0);
+            QVERIFY(QFile::link(target + "pipe", path));
+        } else if (kind == "link to device") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == "folder") {
+            QVERIFY(folder.mkdir(onDisk));
+        }
+
+        const QString resolved = ImageFiles::resolve(QStringLiteral("Images\\mark.jpg"));
+        QCOMPARE(resolved, found ? path : QString());
+        QCOMPARE(ImageFiles::load(QStringLiteral("Images\\mark.jpg")).isNull(), !found);
+        QVERIFY(QFile::remove(path) || folder.rmdir(onDisk));
+    }
+
+    // Up to twice its place each way a picture is read as it is; beyond that a JPEG is decoded scaled
+    // to fit its place, and anything else is refused, its header read but no pixel decoded.
+    void pictureFarLargerThanItsPlace_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QSize>("place");
+        QTest::addColumn<QSize>("read"); // invalid: refused
+        const QByteArray wideJpeg = encoded(filled({2400, 1600}), "JPEG");
+        QTest::addRow("fits") << encoded(filled({16, 16}), "PNG") << QSize(16, 16) << QSize(16, 16);
+        QTest::addRow("twice its place")
+            << encoded(filled({32, 20}), "PNG") << QSize(16, 16) << QSize(32, 20);
+        QTest::addRow("PNG more than twice") << encoded(filled({33, 16}), "PNG") << QSize(16, 16) << QSize();
+        QTest::addRow("GIF claiming 5000 x 5000") << hugeGif() << QSize(605, 385) << QSize();
+        QTest::addRow("GIF claiming 5000 x 5000, no place") << hugeGif() << QSize() << QSize();
+        QTest::addRow("JPEG scaled to fit") << wideJpeg << QSize(600, 600) << QSize(600, 400);
+        QTest::addRow("JPEG scaled, no place") << wideJpeg << QSize() << QSize(1024, 682);
+        QTest::addRow("JPEG even an eighth too large")
+            << encoded(filled({20000, 300}), "JPEG") << QSize(605, 385) << QSize();
+    }
+    void pictureFarLargerThanItsPlace() {
+        QFETCH(QByteArray, content);
+        QFETCH(QSize, place);
+        QFETCH(QSize, read);
+        QFile file(QDir(folder_.path()).filePath(QStringLiteral("large.jpg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        const QPixmap picture = ImageFiles::load(QStringLiteral("Images\\large.jpg"), place);
+        QCOMPARE(picture.isNull(), !read.isValid());
+        if (read.isValid()) {
+            QCOMPARE(picture.size(), read);
+        }
+        const QPixmap orPlaceholder =
+            ImageFiles::loadOrPlaceholder(QStringLiteral("Images\\large.jpg"), place);
+        if (!read.isValid() && place.isValid()) {
+            QCOMPARE(orPlaceholder.toImage(), ImageFiles::placeholder(place).toImage());
         }
     }
 

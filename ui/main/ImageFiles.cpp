@@ -7,6 +7,10 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ImageFiles {
 
 namespace {
@@ -37,6 +41,75 @@ QByteArray formatOfContent(QFile& file) {
     return {};
 }
 
+// A picture may be up to twice its place each way and is then shown as it is; beyond that its
+// decoding would cost memory out of all proportion to what can be seen of it.
+constexpr int farLarger = 2;
+// A place of its own for pictures shown or printed at no particular size.
+const QSize anyPlace(1024, 1024);
+// The JPEG decoder can scale by up to an eighth while it decodes, holding no more than that.
+constexpr int jpegScaling = 8;
+
+bool fitsWithin(QSize size, QSize limit) {
+    return size.width() <= limit.width() && size.height() <= limit.height();
+}
+
+// Opens the file for reading only when it is a regular one. Never blocks: a named pipe or a device
+// put in the file's place between resolve() and here is opened without waiting, then refused.
+bool openRegularFile(QFile& file, const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+// The size the decoder will make the picture, read from its header. A GIF's frames are drawn on its
+// "logical screen", which its header gives and the reader's size() leaves out.
+QSize decodedSize(QImageReader& reader, const QByteArray& head) {
+    QSize size = reader.size();
+    if (reader.format() == "gif" && size.isValid() && head.size() >= 10) {
+        const auto screen = [&head](int at) {
+            return int(static_cast<unsigned char>(head[at])) | int(static_cast<unsigned char>(head[at + 1]))
+                                                                   << 8;
+        };
+        size = size.expandedTo(QSize(screen(6), screen(8)));
+    }
+    return size;
+}
+
+// The picture, or a null image when it cannot be read or is far larger than `place`.
+QImage readFitting(QFile& file, QSize place) {
+    // The content decides the format: a file may be named .JPG and hold a GIF. A known signature names
+    // the one reader needed; Qt's own guess asks every image format plugin, loading them all.
+    const QByteArray head = file.peek(10);
+    const QByteArray format = formatOfContent(file);
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    reader.setDecideFormatFromContent(format.isEmpty());
+    // Only the header is read here; a picture that does not tell its size is not decoded.
+    const QSize size = decodedSize(reader, head);
+    if (!size.isValid() || size.isEmpty()) {
+        return {};
+    }
+    const QSize shownIn = place.isEmpty() ? anyPlace : place;
+    const QSize limit = shownIn * farLarger;
+    if (!fitsWithin(size, limit)) {
+        const QSize leastDecoded((size.width() + jpegScaling - 1) / jpegScaling,
+                                 (size.height() + jpegScaling - 1) / jpegScaling);
+        if (reader.format() != "jpeg" || !fitsWithin(leastDecoded, limit)) {
+            return {};
+        }
+        reader.setScaledSize(size.scaled(shownIn, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    }
+    return reader.read();
+}
+
 } // namespace
 
 QString imagesFolder() {
@@ -46,7 +119,9 @@ QString imagesFolder() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Images"));
 }
 
-void setImagesFolder(const QString& folder) { folderOverride() = folder; }
+void setImagesFolder(const QString& folder) {
+    folderOverride() = folder;
+}
 
 QString resolve(const QString& relativeName) {
     QString name = relativeName;
@@ -65,31 +140,23 @@ QString resolve(const QString& relativeName) {
     if (exact.isFile()) {
         return exact.filePath();
     }
+    // The listing keeps links whatever they lead to; only one that leads to a regular file will do.
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
     for (const QString& file : files) {
-        if (file.compare(name, Qt::CaseInsensitive) == 0) {
+        if (file.compare(name, Qt::CaseInsensitive) == 0 && QFileInfo(folder.filePath(file)).isFile()) {
             return folder.filePath(file);
         }
     }
     return {};
 }
 
-QPixmap load(const QString& relativeName) {
+QPixmap load(const QString& relativeName, QSize place) {
     const QString path = resolve(relativeName);
-    if (path.isEmpty()) {
+    QFile file;
+    if (path.isEmpty() || !openRegularFile(file, path)) {
         return {};
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    // The content decides the format: a file may be named .JPG and hold a GIF. A known signature names
-    // the one reader needed; Qt's own guess asks every image format plugin, loading them all.
-    const QByteArray format = formatOfContent(file);
-    QImageReader reader(&file, format);
-    reader.setAutoDetectImageFormat(format.isEmpty());
-    reader.setDecideFormatFromContent(format.isEmpty());
-    QImage image = reader.read();
+    QImage image = readFitting(file, place);
     if (image.isNull()) {
         return {};
     }
@@ -110,7 +177,7 @@ QPixmap placeholder(QSize size) {
 }
 
 QPixmap loadOrPlaceholder(const QString& relativeName, QSize size) {
-    const QPixmap pixmap = load(relativeName);
+    const QPixmap pixmap = load(relativeName, size);
     return pixmap.isNull() ? placeholder(size) : pixmap;
 }
 
