@@ -14,6 +14,6 @@ target_link_libraries(DisplayOutlineTest PRIVATE ui pictures Qt6::Test)
 add_dependencies(DisplayOutlineTest images_folder)
 add_display_test(DisplayOutlineTest $<TARGET_FILE:DisplayOutlineTest>)
 
-foreach(script SecondCopyTest LeaveTest)
+foreach(script SecondCopyTest LeaveTest WindowManagerCloseTest)
   add_display_test(${script} bash ${CMAKE_CURRENT_LIST_DIR}/${script}.sh $<TARGET_FILE:quorvex>)
 endforeach()

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace FormQnTesting;
 class FormQnWindowTest : public QObject {
@@ -29,6 +30,7 @@ private slots:
     void exitQuestionAnsweredNo_data();
     void exitQuestionAnsweredNo();
     void exitQuestionAnsweredYesHidesAndSignals();
+    void closedFromOutsideLeavesOnlyThroughTheExitQuestion();
     void closeBoxAsDrawnAsksTheExitQuestion();
     void skinShowsWhereNoControlCoversIt();
     void minimisePausesOnlyARunningCountdown_data();
@@ -176,6 +178,9 @@ void FormQnWindowTest::exitQuestionAnsweredNo_data() {
     QTest::addRow("close box, welcome page") << "LabelMainClose" << false;
     QTest::addRow("Exit, in a run") << "ButtonExit" << true;
     QTest::addRow("close box, in a run") << "LabelMainClose" << true;
+    // The window manager's close (its button, Alt+F4, the task bar) asks as the close box does.
+    QTest::addRow("closed from outside, welcome page") << "" << false;
+    QTest::addRow("closed from outside, in a run") << "" << true;
 }
 
 void FormQnWindowTest::exitQuestionAnsweredNo() {
@@ -195,7 +200,11 @@ void FormQnWindowTest::exitQuestionAnsweredNo() {
         tickingWhileAsked = h.ticking();
         return MessageResult::No;
     });
-    h.click(hotSpot);
+    if (hotSpot.isEmpty()) {
+        QVERIFY(!h.form.close());
+    } else {
+        h.click(hotSpot);
+    }
     QCOMPARE(h.messages.size(), std::size_t{1});
     QCOMPARE(h.messages[0].text, QStringLiteral("Do you really want to Exit the Game?"));
     QCOMPARE(h.messages[0].buttons, MessageButtons::YesNo);
@@ -219,6 +228,40 @@ void FormQnWindowTest::exitQuestionAnsweredYesHidesAndSignals() {
     // Hidden, not destroyed: the run's state is still there.
     QVERIFY(!h.control("FrameStart")->isVisible());
     QCOMPARE(h.game().questionPosition, 0);
+}
+
+// A close asked for while the exit question is open asks nothing more and closes nothing; once the
+// user has said Yes, the window may close.
+void FormQnWindowTest::closedFromOutsideLeavesOnlyThroughTheExitQuestion() {
+    Harness h;
+    QSignalSpy leaving(&h.form, &FormQn::exitConfirmed);
+    h.startRun("m1");
+    bool closeWhileAsked = true;
+    bool closedWhileAsked = false;
+    h.answers = {MessageResult::No, MessageResult::Yes};
+    h.form.setMessageHook([&](const QString& text, MessageButtons buttons) {
+        h.messages.push_back({text, buttons});
+        if (std::exchange(closeWhileAsked, false)) {
+            closedWhileAsked = h.form.close();
+        }
+        const MessageResult answer = h.answers.front();
+        h.answers.pop_front();
+        return answer;
+    });
+    h.click("LabelMainClose");
+    QCOMPARE(h.messages.size(), std::size_t{1});
+    QVERIFY(!closedWhileAsked);
+    QVERIFY(h.form.isVisible());
+    QVERIFY(h.ticking());
+
+    QVERIFY(!h.form.close());
+    QCOMPARE(h.messages.size(), std::size_t{2});
+    QCOMPARE(h.messages[1].text, QStringLiteral("Do you really want to Exit the Game?"));
+    QVERIFY(!h.form.isVisible());
+    QCOMPARE(leaving.count(), 1);
+    QVERIFY(h.form.close());
+    QCOMPARE(h.messages.size(), std::size_t{2});
+    QCOMPARE(leaving.count(), 1);
 }
 
 // The skin draws its close box below the cut-away strip; a click on the middle of what shows of it

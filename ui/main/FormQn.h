@@ -115,6 +115,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -160,6 +161,9 @@ private:
     QTreeWidgetItem* modulePageNode_ = nullptr; // the node whose module page the start frame last set up
     MessageHook messageHook_;
     bool centred_ = false;
+    bool exitQuestionOpen_ = false;
+    bool exitConfirmed_ = false; // the window may close: the user has said Yes to leaving
+    bool linkCursorMade_ = false;
     bool dragging_ = false;
     QPoint dragOffset_;
 };

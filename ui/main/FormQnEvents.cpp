@@ -7,10 +7,12 @@
 #include "ImageFiles.h"
 #include "QuizGame.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -21,12 +23,34 @@ namespace {
 constexpr int captionBarTop = 22;
 constexpr int captionBarBottom = 42;
 
+// X servers refuse a larger cursor with the whole connection; 64 pixels is what every one takes.
+constexpr int largestCursor = 64;
+
+// The link's cursor from its icon file, or the pointing hand when the icon cannot serve.
+QCursor linkCursor() {
+    const QSize largest(largestCursor, largestCursor);
+    QPixmap icon = ImageFiles::load(QStringLiteral("images\\hyperlink.ico"), largest);
+    if (icon.isNull()) {
+        return QCursor(Qt::PointingHandCursor);
+    }
+    if (icon.width() > largest.width() || icon.height() > largest.height()) {
+        icon = icon.scaled(largest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return QCursor(icon);
+}
+
 } // namespace
 
 void FormQn::ButtonExit_Click() {
     const bool wasRunning = c_.Timer1->isActive();
     stopTick();
-    if (messageBox("Do you really want to Exit the Game?", MessageButtons::YesNo) == MessageResult::Yes) {
+    MessageResult answer = MessageResult::No;
+    {
+        const QScopedValueRollback<bool> asking(exitQuestionOpen_, true);
+        answer = messageBox("Do you really want to Exit the Game?", MessageButtons::YesNo);
+    }
+    if (answer == MessageResult::Yes) {
+        exitConfirmed_ = true;
         hide();
         emit exitConfirmed();
         return;
@@ -38,6 +62,19 @@ void FormQn::ButtonExit_Click() {
 
 void FormQn::LabelMainClose_Click() {
     ButtonExit_Click();
+}
+
+// A close asked from outside (the window manager's close button, Alt+F4, the task bar) is the
+// user's close box too: it asks first, and the window only hides when the user confirms.
+void FormQn::closeEvent(QCloseEvent* event) {
+    if (exitConfirmed_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (!exitQuestionOpen_) {
+        ButtonExit_Click();
+    }
 }
 
 void FormQn::LabelMainMinimize_Click() {
@@ -88,10 +125,10 @@ void FormQn::resumeAfterWindow() {
 }
 
 void FormQn::LabelHere_MouseMove() {
-    // Read on every move; without a readable icon the link keeps its pointing hand.
-    const QPixmap icon = ImageFiles::load(QStringLiteral("images\\hyperlink.ico"));
-    if (!icon.isNull()) {
-        c_.LabelHere->setCursor(QCursor(icon));
+    // Made at the first move, then kept: a move costs no reading of the Images folder.
+    if (!linkCursorMade_) {
+        linkCursorMade_ = true;
+        c_.LabelHere->setCursor(linkCursor());
     }
 }
 
