@@ -2,15 +2,19 @@
 #include "PreviousInstanceGuard.h"
 #include "StartEndTesting.h"
 
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 #include <csignal>
 #include <cstddef>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -26,6 +30,39 @@ sockaddr_un abstractAddress(const std::string& name, socklen_t* length) {
     std::memcpy(address.sun_path + 1, name.data(), name.size());
     *length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
     return address;
+}
+
+// A socket connected to the one listening at `name`, without waiting; -1 when the connection is refused
+// (a full queue refuses it).
+int connectByHand(const std::string& name) {
+    socklen_t length = 0;
+    const sockaddr_un address = abstractAddress(name, &length);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Connects to `name` until its queue refuses (a bounded number of times); the connections stay open.
+std::vector<int> fillQueue(const std::string& name) {
+    std::vector<int> queued;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = connectByHand(name);
+        if (fd < 0) {
+            break;
+        }
+        queued.push_back(fd);
+    }
+    return queued;
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // A socket bound to `name` by hand, listening or not: the name taken by something other than a copy.
@@ -97,8 +134,11 @@ private slots:
     void nameIsFreeAgainOnceTheHolderIsGone();
     void killedHolderLeavesNothingBehind();
     void manyRefusedCopiesDoNotWearOutTheRunningOne();
+    void holderThatTakesNoConnectionsStillCounts();
+    void outOfDescriptorsTheHolderWaitsInsteadOfSpinning();
     void defaultNameIsPerUser();
     void socketThatDoesNotListenIsNoCopy();
+    void anotherUsersHolderNeitherRefusesNorBlocks_data();
     void anotherUsersHolderNeitherRefusesNorBlocks();
     void refusedGuardTellsTheUserAndEnds();
     void passingGuardShowsNothing();
@@ -152,6 +192,52 @@ void StartEndGuardTest::manyRefusedCopiesDoNotWearOutTheRunningOne() {
     }
 }
 
+// A copy that is stopped (SIGSTOP) or frozen takes no connections; once the questions of later copies
+// fill its queue, connecting fails at once, and that must still read as "already open".
+void StartEndGuardTest::holderThatTakesNoConnectionsStillCounts() {
+    const std::string name = uniqueGuardName();
+    const InstanceGuard stopped(name); // this test runs no event loop here: nothing is taken
+    for (int start = 0; start < 24; ++start) {
+        QVERIFY2(InstanceGuard(name).anotherCopyRunning(), qPrintable(QString::number(start)));
+    }
+    QVERIFY(connectByHand(name) < 0); // the queue is full indeed
+}
+
+// With no descriptor free, a waiting connection cannot be taken and the socket stays readable: the
+// holder must not try again and again for as long as that lasts.
+void StartEndGuardTest::outOfDescriptorsTheHolderWaitsInsteadOfSpinning() {
+    const std::string name = uniqueGuardName();
+    const InstanceGuard holder(name);
+    const int waiting = connectByHand(name);
+    QVERIFY(waiting >= 0);
+    rlimit saved{};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &saved) == 0);
+    const int lowestFree = ::fcntl(0, F_DUPFD_CLOEXEC, 0);
+    QVERIFY(lowestFree >= 0);
+    ::close(lowestFree);
+
+    int wakeUps = 0;
+    const QMetaObject::Connection counting =
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakeUps; });
+    rlimit starved = saved;
+    starved.rlim_cur = rlim_t(lowestFree);
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &starved) == 0);
+    const double before = cpuSeconds();
+    QEventLoop twoSeconds;
+    QTimer::singleShot(2000, &twoSeconds, &QEventLoop::quit);
+    twoSeconds.exec();
+    const double used = cpuSeconds() - before;
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    disconnect(counting);
+
+    QVERIFY2(used < 0.4, qPrintable(QStringLiteral("%1 s of CPU time").arg(used)));
+    QVERIFY2(wakeUps < 100, qPrintable(QStringLiteral("woken %1 times").arg(wakeUps)));
+    // Descriptors free again: the holder takes the waiting connection and drops it.
+    char byte = 0;
+    QTRY_VERIFY(::recv(waiting, &byte, 1, MSG_DONTWAIT) == 0);
+    ::close(waiting);
+}
+
 void StartEndGuardTest::defaultNameIsPerUser() {
     QCOMPARE(InstanceGuard::defaultName(), "quorvex-4.0-" + std::to_string(::geteuid()));
 }
@@ -167,7 +253,15 @@ void StartEndGuardTest::socketThatDoesNotListenIsNoCopy() {
     ::close(squatter);
 }
 
+void StartEndGuardTest::anotherUsersHolderNeitherRefusesNorBlocks_data() {
+    QTest::addColumn<bool>("queueFull");
+    QTest::addRow("taking connections") << false;
+    // Its queue full, the holder cannot be asked; the kernel still says whose it is.
+    QTest::addRow("queue full") << true;
+}
+
 void StartEndGuardTest::anotherUsersHolderNeitherRefusesNorBlocks() {
+    QFETCH(bool, queueFull);
     if (::geteuid() != 0) {
         QSKIP("needs root to hold the name as another user");
     }
@@ -175,8 +269,17 @@ void StartEndGuardTest::anotherUsersHolderNeitherRefusesNorBlocks() {
     const std::string name = uniqueGuardName();
     const ChildHolder child(name, nobody);
     QVERIFY(child.bound());
+    std::vector<int> queued;
+    if (queueFull) {
+        queued = fillQueue(name);
+        QVERIFY(!queued.empty());
+        QVERIFY(connectByHand(name) < 0);
+    }
     const InstanceGuard guard(name);
     QVERIFY(!guard.anotherCopyRunning());
+    for (const int fd : queued) {
+        ::close(fd);
+    }
 }
 
 void StartEndGuardTest::refusedGuardTellsTheUserAndEnds() {

@@ -1,6 +1,9 @@
 #include "InstanceGuard.h"
 
+#include "SocketOwner.h"
+
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +22,8 @@ namespace {
 constexpr int connectAttempts = 20;
 constexpr long connectRetryNanoseconds = 5'000'000;
 constexpr int listenBacklog = 16;
+// Out of descriptors or memory, a waiting connection cannot be taken; it is tried again after this.
+constexpr int acceptPauseMilliseconds = 500;
 
 class Address {
 public:
@@ -47,8 +52,10 @@ void pauseBriefly() {
     ::nanosleep(&pause, nullptr);
 }
 
-// Whether the socket bound to `address` listens for a process of this user.
-bool heldByThisUser(const Address& address) {
+// Whether the socket bound to `name` listens for a process of this user.
+bool heldByThisUser(const std::string& name) {
+    const Address address(name);
+    bool queueFull = false;
     for (int attempt = 0; attempt < connectAttempts; ++attempt) {
         const int probe = newSocket();
         if (probe < 0) {
@@ -67,9 +74,17 @@ bool heldByThisUser(const Address& address) {
         if (error != ECONNREFUSED && error != EAGAIN && error != EINTR) {
             return false;
         }
+        queueFull = error == EAGAIN;
         pauseBriefly();
     }
-    return false;
+    if (!queueFull) {
+        return false;
+    }
+    // Its queue stays full: the holder takes no connections (stopped, or frozen), so asking it is no
+    // use. The kernel still tells whose it is; when it cannot, a full queue is a copy's, as only a
+    // copy of ours answers at that name.
+    const std::optional<uid_t> owner = listeningSocketOwner(name);
+    return !owner || *owner == ::geteuid();
 }
 
 } // namespace
@@ -98,7 +113,7 @@ void InstanceGuard::claim(const std::string& name) {
     if (::bind(fd, address.get(), address.length()) != 0) {
         const bool taken = errno == EADDRINUSE;
         ::close(fd);
-        anotherCopyRunning_ = taken && heldByThisUser(address);
+        anotherCopyRunning_ = taken && heldByThisUser(name);
         return;
     }
     if (::listen(fd, listenBacklog) != 0) {
@@ -116,12 +131,25 @@ void InstanceGuard::claim(const std::string& name) {
 void InstanceGuard::acceptPending() {
     for (;;) {
         const int connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return;
+        if (connection >= 0) {
+            ::close(connection);
+            continue;
         }
-        ::close(connection);
+        const int error = errno;
+        if (error == EINTR || error == ECONNABORTED) {
+            continue;
+        }
+        if (error != EAGAIN && error != EWOULDBLOCK) {
+            // Out of descriptors (EMFILE, ENFILE) or memory (ENOBUFS, ENOMEM): the connection stays
+            // queued and the socket stays readable, so listening on at once would spin. Later
+            // copies meanwhile find the queue, or the kernel, saying who holds the name.
+            pauseListening();
+        }
+        return;
     }
+}
+
+void InstanceGuard::pauseListening() {
+    notifier_->setEnabled(false);
+    QTimer::singleShot(acceptPauseMilliseconds, notifier_.get(), [this] { notifier_->setEnabled(true); });
 }

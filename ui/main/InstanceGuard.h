@@ -12,7 +12,8 @@ class QSocketNotifier;
 // such a name with its socket, however the process ends (crash, SIGKILL), so nothing is left behind
 // to block the next start, and no file is written. Any local user could bind our name first, so a
 // taken name counts as another copy only when its holder runs as this user (SO_PEERCRED); a name held
-// by anyone else lets this copy run, unclaimed, rather than blocking it or fooling it.
+// by anyone else lets this copy run, unclaimed, rather than blocking it or fooling it. A holder too
+// busy (or stopped) to take the question is asked about through the kernel instead.
 class InstanceGuard {
 public:
     // `name` is the abstract socket name without its leading NUL byte. Make the guard after the
@@ -32,6 +33,7 @@ public:
 private:
     void claim(const std::string& name);
     void acceptPending();
+    void pauseListening();
 
     int socket_ = -1;
     bool anotherCopyRunning_ = false;
