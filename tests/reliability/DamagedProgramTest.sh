@@ -2,10 +2,13 @@
 # The real program, copied into a folder of its own beside a damaged Images folder, played by keyboard
 # on a real display: a picture run and a text run to their results, both side windows opened, and
 # leaving through Exit. It shows only the game's own boxes, never ends early, and ends with status 0.
-# Usage: DamagedProgramTest.sh PATH_TO_QUORVEX missing|mixed (on an X display)
+# Usage: DamagedProgramTest.sh PATH_TO_QUORVEX missing|mixed|pipes|huge (on an X display)
 #   missing: no Images folder; every picture must show as the placeholder.
 #   mixed:   each file in turn left empty, cut to half, filled with bytes of another file, or replaced
 #            by a folder of its name.
+#   pipes:   the tree picture and the question pictures are links to a named pipe nobody writes to.
+#   huge:    the question pictures and the link's cursor icon are 43-byte GIFs claiming 5000 x 5000
+#            pixels; a cursor of that size is more than the X server takes in one request.
 set -uo pipefail
 here=$(dirname "$0")
 . "$here/../display/x11.sh"
@@ -33,6 +36,20 @@ if [ "$damage" = mixed ]; then
     index=$((index + 1))
   done
   [ "$index" -gt 40 ] || fail "only $index pictures beside the program"
+elif [ "$damage" = pipes ]; then
+  cp -r "$(dirname "$game")/Images" "$folder/Images"
+  mkfifo "$folder/pipe"
+  rm "$folder/Images/tick.gif" "$folder/Images/DIQn1.jpg" "$folder/Images/DIQn2.jpg"
+  # Named in another case, they are found by the case-blind search.
+  ln -s "$folder/pipe" "$folder/Images/TICK.GIF"
+  ln -s "$folder/pipe" "$folder/Images/DIQn1.jpg"
+  ln -s "$folder/pipe" "$folder/Images/diqn2.JPG"
+elif [ "$damage" = huge ]; then
+  cp -r "$(dirname "$game")/Images" "$folder/Images"
+  for name in DIQn1.jpg DIQn2.jpg hyperlink.ico; do
+    printf 'GIF89a\x88\x13\x88\x13\x80\x00\x00\xff\x00\x00\x00\x00\x00\x21\xf9\x04\x01\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b' \
+      >"$folder/Images/$name"
+  done
 fi
 
 "$folder/quorvex" &
@@ -45,7 +62,7 @@ shot=$folder/shot.png
 # The welcome page; with no Images folder the tree's node picture is the placeholder.
 focus_tree_root "$main"
 no_message "$game_pid" || fail "a box on the welcome page"
-if [ "$damage" = missing ]; then
+if [ "$damage" = missing ] || [ "$damage" = pipes ]; then
   grab "$shot"
   [ "$(share_of "$shot" $((left + 28)) $((top + 69)) 24 22 placeholder)" -ge 20 ] ||
     fail "the tree's node picture is not the placeholder"
@@ -54,13 +71,17 @@ fi
 # Data Interpretation, a picture run: two answers, the results box, then back to the module page.
 keys_to "$main" Right Down Down Return
 no_message "$game_pid" || fail "a box when the picture run started"
-if [ "$damage" = missing ]; then
+if [ "$damage" != mixed ]; then
   grab "$shot"
   [ "$(share_of "$shot" $((left + 245)) $((top + 150)) 540 300 placeholder)" -ge 80 ] ||
     fail "the question picture is not the placeholder"
 fi
 keys_to "$main" 1 Return 2 Return
 answer_message "$game_pid" Return "results of the picture run"
+# The pointer over the end frame's "Click here" sets the link's cursor.
+for x in 600 620 640 620 300; do
+  xdotool mousemove --window "$main" "$x" 348
+done
 keys_to "$main" Return
 is_running "$game_pid" || fail "the program ended after the picture run"
 

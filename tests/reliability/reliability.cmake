@@ -33,7 +33,12 @@ target_link_libraries(MonkeyTest PRIVATE test_support)
 foreach(script TenCopiesTest ElsewhereTest)
   add_display_test(${script} bash ${CMAKE_CURRENT_LIST_DIR}/${script}.sh $<TARGET_FILE:quorvex>)
 endforeach()
-foreach(damage missing mixed)
+foreach(damage missing mixed pipes huge)
   add_display_test(DamagedProgramTest_${damage}
                    bash ${CMAKE_CURRENT_LIST_DIR}/DamagedProgramTest.sh $<TARGET_FILE:quorvex> ${damage})
+endforeach()
+# The guard facing a stopped running copy, or one with no file descriptor to spare.
+foreach(mode stopped starved)
+  add_display_test(GuardUnderPressureTest_${mode}
+                   bash ${CMAKE_CURRENT_LIST_DIR}/GuardUnderPressureTest.sh $<TARGET_FILE:quorvex> ${mode})
 endforeach()
