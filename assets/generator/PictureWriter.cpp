@@ -1,9 +1,12 @@
 #include "PictureWriter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
-QString writePicture(const QImage& image, const QString& path) {
+namespace {
+
+QString writeInItsFormat(const QImage& image, const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("gif")) {
         return writeGif(image, path);
@@ -19,6 +22,23 @@ QString writePicture(const QImage& image, const QString& path) {
     }
     if (!writer.write(out)) {
         return writer.errorString();
+    }
+    return {};
+}
+
+} // namespace
+
+QString writePicture(const QImage& image, const QString& path) {
+    const QString error = writeInItsFormat(image, path);
+    if (!error.isEmpty()) {
+        return error;
+    }
+    // Every user who runs the built program reads these, whatever the GIF library (0600) or the
+    // build's umask would leave.
+    const QFile::Permissions readableByAll =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (!QFile::setPermissions(path, readableByAll)) {
+        return QStringLiteral("cannot make %1 readable by every user").arg(path);
     }
     return {};
 }

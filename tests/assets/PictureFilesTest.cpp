@@ -92,6 +92,7 @@ private slots:
     void skinHeadingsShowAboveTheirControls_data();
     void skinHeadingsShowAboveTheirControls();
     void posterSectionsFitTheVisibleViewScreen();
+    void everyUserCanReadTheImagesFolder();
 };
 
 void PictureFilesTest::fileHasItsFormatAndSize_data() {
@@ -302,6 +303,22 @@ void PictureFilesTest::posterSectionsFitTheVisibleViewScreen() {
         // Each section is drawn there: its heading band runs along its top.
         QVERIFY(share(view, QRect(s.left() + 2, s.top() + 3, s.width() - 4, 10), isSlate) > 0.5);
     }
+}
+
+// The built program may be run by another user than the one who built it; an unreadable file would
+// show them a placeholder.
+void PictureFilesTest::everyUserCanReadTheImagesFolder() {
+    const QFileInfoList files =
+        QDir(QCoreApplication::applicationDirPath() + "/Images").entryInfoList(QDir::Files | QDir::Hidden);
+    QVERIFY(!files.isEmpty());
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QStringList unreadable;
+    for (const QFileInfo& file : files) {
+        if ((file.permissions() & everyone) != everyone) {
+            unreadable << QStringLiteral("%1 (%2)").arg(file.fileName()).arg(int(file.permissions()), 0, 16);
+        }
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(PictureFilesTest)
