@@ -81,8 +81,8 @@ bool heldByThisUser(const std::string& name) {
         return false;
     }
     // Its queue stays full: the holder takes no connections (stopped, or frozen), so asking it is no
-    // use. The kernel still tells whose it is; when it cannot, a full queue is a copy's, as only a
-    // copy of ours answers at that name.
+    // use. The kernel still tells whose it is; when it cannot tell, the holder is taken to be what
+    // holds this name nearly always, a copy of ours.
     const std::optional<uid_t> owner = listeningSocketOwner(name);
     return !owner || *owner == ::geteuid();
 }
