@@ -1,15 +1,22 @@
 #include "AppTitle.h"
 #include "CompiledPicture.h"
+#include "DisplayPlatform.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
 #include "ProcessMemory.h"
 #include "SideWindow.h"
+#include "TerminalOptions.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
     returnLargeBlocksWhenFreed();
+    // Before the application object: --help and --version need no display and no instance guard.
+    if (const auto status = answerTerminalOptions(argc, argv)) {
+        return *status;
+    }
+    preferXWayland();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(AppTitle));
     // The desktop matches the windows to the installed menu entry by its name; window lists that
