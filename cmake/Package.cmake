@@ -3,9 +3,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvex)
 set(CPACK_PACKAGE_VERSION_MAJOR ${PROJECT_VERSION_MAJOR})
 set(CPACK_PACKAGE_VERSION_MINOR ${PROJECT_VERSION_MINOR})
-set(CPACK_PACKAGE_VERSION_PATCH 0)
-set(CPACK_PACKAGE_VERSION
-    ${CPACK_PACKAGE_VERSION_MAJOR}.${CPACK_PACKAGE_VERSION_MINOR}.${CPACK_PACKAGE_VERSION_PATCH})
+set(CPACK_PACKAGE_VERSION_PATCH ${PROJECT_VERSION_PATCH})
+# A native package: the project packs itself, so the version has no Debian revision, and its
+# changelog is packaging/changelog, whose first entry must name this version.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Quor-vex")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "timed practice game for competitive entrance exams")
 # Debian wants the long description in lines of at most 80 columns; CPack indents each line.
@@ -17,6 +18,9 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
        "printable poster of formulas come with it.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripPackage.cmake)
+set(CPACK_QUORVEX_STRIP ${CMAKE_STRIP})
+set(CPACK_QUORVEX_PROGRAM ${QUORVEX_INSTALL_APPDIR}/quorvex)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
