@@ -5,6 +5,9 @@
 # Usage: installed-program.sh CMAKE BUILD_DIR (on an X display)
 set -uo pipefail
 . "$(dirname "$0")/x11.sh"
+# A copy already running for this user (a game someone plays) would make the installed one show its
+# one-instance message instead.
+isolate_guard "$0" "$@"
 
 cmake=$1
 build=$2
@@ -23,6 +26,8 @@ trap '[ -n "$game" ] && { kill -9 "$game"; wait "$game"; } 2>/dev/null; rm -rf "
 # the menu entry and the icon theme's sizes.
 [ "$(readlink "$prefix/bin/quorvex")" = "../lib/quorvex/quorvex" ] || fail "bin/quorvex is not the relative link"
 [ -x "$prefix/lib/quorvex/quorvex" ] || fail "lib/quorvex/quorvex is missing"
+[ "$(readlink "$prefix/lib/quorvex/Images")" = "../../share/quorvex/Images" ] ||
+  fail "lib/quorvex/Images is not the relative link to share/quorvex/Images"
 [ -s "$prefix/lib/quorvex/Images/tick.gif" ] || fail "lib/quorvex/Images is missing its pictures"
 entry="$prefix/share/applications/quorvex.desktop"
 for line in "Name=Quor-vex 4.0" "Exec=quorvex" "Icon=quorvex" "Terminal=false" "Type=Application" \
@@ -34,18 +39,8 @@ for size in "${icon_sizes[@]}"; do
   [ "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x${size}" ] || fail "no ${size} px icon"
 done
 
-# A copy already running for this user (a game someone plays) would make this one show its
-# one-instance message instead: the guard's name lives in the network namespace, so the game gets
-# one of its own where the system allows it.
-isolate=()
-if unshare --net true 2>/dev/null; then
-  isolate=(unshare --net)
-elif unshare --map-root-user --net true 2>/dev/null; then
-  isolate=(unshare --map-root-user --net)
-fi
-
 cd /
-PATH="$prefix/bin:$PATH" "${isolate[@]}" quorvex >"$work/game.log" 2>&1 &
+PATH="$prefix/bin:$PATH" quorvex >"$work/game.log" 2>&1 &
 game=$!
 
 window=""

@@ -64,3 +64,17 @@ screenshot() {
 
 # Whether window ID of PID is not mapped (any more).
 not_shown() { ! visible_windows "$1" | grep -qx "$2"; }
+
+# Runs the calling test script again in a network namespace of its own where the system allows it
+# (call as: isolate_guard "$0" "$@"). The instance guard's name lives in the network namespace, so
+# the test's copies of the game meet no copy that someone else runs for this user, nor another
+# test's; the X display is still reached through its socket file.
+isolate_guard() {
+  [ -n "${QUORVEX_GUARD_ISOLATED:-}" ] && return 0
+  export QUORVEX_GUARD_ISOLATED=1
+  if unshare --net true 2>/dev/null; then
+    exec unshare --net bash "$@"
+  elif unshare --map-root-user --net true 2>/dev/null; then
+    exec unshare --map-root-user --net bash "$@"
+  fi
+}
