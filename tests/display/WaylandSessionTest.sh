@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # On a Wayland desktop the game goes to the X display (XWayland) first, where it can centre its
 # windows: here with a Wayland display named that no server holds, the game still shows its splash
-# window centred and then its main window on the X display, without trying Wayland. An explicit
-# QT_QPA_PLATFORM is obeyed as it stands.
+# window centred and then its main window on the X display, without trying Wayland first. An
+# explicit QT_QPA_PLATFORM is obeyed as it stands.
 # Usage: WaylandSessionTest.sh PATH_TO_QUORVEX (on an X display of 1024x768)
 set -uo pipefail
 . "$(dirname "$0")/x11.sh"
@@ -36,13 +36,16 @@ kill -9 "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=""
 
-# Asked for Wayland outright, with no Wayland server: it ends without showing a window anywhere.
-(
-  cd "$work" || exit 1
-  ulimit -c 0
-  exec env QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=wayland-quorvex-test \
-    timeout 20 "$game" >"$work/explicit.log" 2>&1
-)
+# Asked for Wayland outright, with no Wayland server: Qt gives up on the start (an abort, whose
+# report by the shell is silenced, and no core file).
+{
+  (
+    cd "$work" || exit 1
+    ulimit -c 0
+    exec env QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=wayland-quorvex-test \
+      timeout 20 "$game" >"$work/explicit.log" 2>&1
+  )
+} 2>/dev/null
 status=$?
 [ "$status" -ne 0 ] && [ "$status" -ne 124 ] ||
   fail "asked for Wayland with no server, the game ended with status $status: $(cat "$work/explicit.log")"
