@@ -28,8 +28,9 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack $deb"
 desktop-file-validate "$root/usr/share/applications/quorvex.desktop" || fail "desktop-file-validate failed"
 metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
 [ -f "${metainfo[0]}" ] || fail "no metainfo file"
-# --no-net: no screenshot or address is fetched. Infos pass, warnings and errors fail.
-appstreamcli validate --no-net "${metainfo[@]}" || fail "appstreamcli validate failed"
+# The whole tree, so that the menu entry it launches is checked to be there too. --no-net: no
+# screenshot or address is fetched. Infos pass, warnings and errors fail.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree failed"
 
 for path in usr/share/man/man6/quorvex.6.gz usr/share/doc/quorvex/copyright usr/share/doc/quorvex/changelog.gz; do
   [ -s "$root/$path" ] || fail "the package lacks $path"
