@@ -20,8 +20,8 @@ fail() {
   fail "cpack failed: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/out/quorvex_*.deb) || fail "cpack made no package"
 
-# lintian warns that it runs as root; its tags go to standard output.
-lintian --fail-on error,warning --display-info "$deb" 2>/dev/null || fail "lintian failed on $deb"
+# Errors and warnings fail; the overrides the package ships, if any, apply.
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian failed on $deb"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack $deb"
