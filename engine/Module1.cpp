@@ -51,11 +51,11 @@ void fillMediumQuestions(QuestionBank& b) {
     b.setRow(15, medium, 1, "10:102, 11:?", "267", "128", "123", "201", "c");
     b.setRow(16, medium, 0, "BKGE : 51225026 :: NYGG : ?", "2266776550", "1976776550", "1976776565", "1976265050",
              "d");
-    b.setRow(16, medium, 1, "SSUE : 20201648 :: HXJO : ?", "42124028", "42124030", "44124028", "42123828", "d");
+    b.setRow(16, medium, 1, "SSUE : 20201648 :: HXJO : ?", "42124028", "42124030", "44124028", "42103828", "d");
     b.setRow(17, medium, 0, "Choose the word with closest meaning for 'Conciliation'", "friendly", "suggest",
              "dilemma", "error", "a");
-    // "Access" is the option closest in meaning to "Approach".
-    b.setRow(17, medium, 1, "Choose the word with closest meaning for 'Approach'", "salary", "stick", "Access",
+    // "access" is the option closest in meaning to "Approach".
+    b.setRow(17, medium, 1, "Choose the word with closest meaning for 'Approach'", "salary", "stick", "access",
              "similar", "c");
     b.setRow(18, medium, 0, "Choose the opposite word for 'Fulmination'", "praise", "repetition", "escape",
              "ratification", "a");

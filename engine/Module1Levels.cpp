@@ -34,7 +34,7 @@ void fillSimpleQuestions(QuestionBank& b) {
     b.setRow(14, simple, 0, "2, 4, 6, 8, ?", "10", "12", "9", "16", "a");
     b.setRow(14, simple, 1, "3, 6, 12, 24, ?", "36", "48", "30", "42", "b");
     b.setRow(15, simple, 0, "4:8, 7:?", "14", "12", "15", "16", "a");
-    b.setRow(15, simple, 1, "2:8, 4:?", "48", "64", "32", "60", "b");
+    b.setRow(15, simple, 1, "2:8, 4:?", "48", "64", "81", "60", "b");
     b.setRow(16, simple, 0, "CAT : 3120 :: DOG : ?", "4157", "4167", "4715", "5157", "a");
     b.setRow(16, simple, 1, "ABC : BCD :: PQR : ?", "QRT", "QRS", "PRS", "RST", "b");
     b.setRow(17, simple, 0, "Choose the word with closest meaning for 'Happy'", "Glad", "Angry", "Tired", "Quiet", "a");
@@ -92,7 +92,7 @@ void fillComplexQuestions(QuestionBank& b) {
     b.setRow(14, complex, 0, "2, 6, 12, 20, 30, ?", "40", "44", "42", "36", "c");
     b.setRow(14, complex, 1, "5, 11, 23, 47, ?", "94", "93", "97", "95", "d");
     b.setRow(15, complex, 0, "7:50, 9:?", "81", "83", "82", "90", "c");
-    b.setRow(15, complex, 1, "4:60, 6:?", "90", "216", "222", "210", "d");
+    b.setRow(15, complex, 1, "4:60, 6:?", "180", "216", "222", "210", "d");
     b.setRow(16, complex, 0, "FACE : 6135 :: BEAD : ?", "2541", "2415", "2514", "2154", "c");
     b.setRow(16, complex, 1, "COLD : DPME :: WARM : ?", "XBSM", "YBSN", "XBTN", "XBSN", "d");
     b.setRow(17, complex, 0, "Choose the word with closest meaning for 'Ephemeral'", "Eternal", "Ethereal",

@@ -13,7 +13,8 @@ constexpr std::array<Hint, 36> hints{{
     {"m0", "Line up the decimal points first. For a difference, check the sign and the last digits before the "
            "whole number."},
     {"m1", "Split one factor: 37*102 = 37*100 + 37*2. The last digits of the product rule out most options."},
-    {"m2", "Multiply each option roughly in your head (round to tens) and keep the one nearest the target."},
+    {"m2", "The products can lie within a few units of each other, so work each one out exactly "
+           "(37*18 = 37*20 - 37*2 = 666) and keep the one nearest the target."},
     {"m3", "Round both factors, multiply, then compare the options' first digits and decimal places."},
     {"m4", "Learn squares to 30 and cubes to 20. A square ending in 1 has a root ending in 1 or 9."},
     {"m5", "Estimate the quotient from the first digits, then check it with the last digit of the divisor."},
@@ -26,7 +27,9 @@ constexpr std::array<Hint, 36> hints{{
     {"m12", "Watch one feature at a time: rotation, count, shading or position, and how it changes each step."},
     {"m13", "Compare the figures by one property at a time to find the rule the answer must follow."},
     {"m14", "Look at the differences between terms, then at the differences of those, or at ratios."},
-    {"m15", "Try n squared, n cubed, or multiples of n, plus or minus a small number."},
+    {"m15", "Find a rule that turns the first number into its pair: a multiple of n, or the square or cube of n "
+            "or of n + 1, plus or minus a small number or n itself (n*n + 2, n*n*n - n). Apply it to the "
+            "second number: only the right option follows such a rule."},
     {"m16", "Write each letter's place in the alphabet under it (A=1 ... Z=26) and look for the rule."},
     {"m17", "Think of the word in a sentence; the right option fits the same sentence."},
     {"m18", "Decide whether the word is positive or negative first; the opposite has the other tone."},
@@ -36,7 +39,9 @@ constexpr std::array<Hint, 36> hints{{
     {"m22", "Check agreement of subject and verb, tenses, and prepositions part by part."},
     {"m23", "Look for a root you know: poly = many, phobia = fear, graph = writing."},
     {"m24", "Idioms rarely mean what their words say: think of where you have heard the phrase."},
-    {"m25", "Find the opening part (it names the subject) and the closing part, then link the middle."},
+    {"m25", "Only the opening part starts with a capital letter, and only the closing part ends with the full "
+            "stop. Keep the orders that start and end with them, then link the middle parts by grammar and "
+            "sense."},
     {"m26", "Flash cards: learn five words at a time; show the meanings only after you have guessed them."},
     {"Reasoning", "Series, relations, codes and figures: pick a topic below."},
     {"Verbal", "Vocabulary, grammar and sentence sense: pick a topic below, or the flash cards."},

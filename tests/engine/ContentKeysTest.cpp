@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,7 +22,9 @@ int keyIndex(const QuestionBank& bank, int module, int level, int slot) {
     return bank.cell(module, level, slot, FieldAnswer).at(0) - 'a';
 }
 
-double number(const std::string& caption) { return std::stod(caption); }
+double number(const std::string& caption) {
+    return std::stod(caption);
+}
 
 double product(const std::string& caption) {
     const auto star = caption.find('*');
@@ -38,7 +44,8 @@ int closestOption(const QuestionBank& bank, int module, int level, int slot, dou
             best = i;
             bestDistance = distance;
             tie = false;
-        } else if (std::abs(distance - bestDistance) < 1e-9 && caption != bank.cell(module, level, slot, FieldOption1 + best)) {
+        } else if (std::abs(distance - bestDistance) < 1e-9 &&
+                   caption != bank.cell(module, level, slot, FieldOption1 + best)) {
             tie = true;
         }
     }
@@ -69,7 +76,7 @@ TEST(ContentKeys, arithmeticKeysNameTheComputedAnswer) {
         {8, 1, 1, 148.0 * 132},
         {9, 1, 0, 56 / (32.0 / 80) * 86},
         {9, 1, 1, (15.0 / 41 / 38) * 75},
-        {14, 1, 0, 86 + (86 - 41) + 18},  // differences 27, 45, 63
+        {14, 1, 0, 86 + (86 - 41) + 18},   // differences 27, 45, 63
         {14, 1, 1, 110 + (110 - 55) + 22}, // differences 33, 55, 77
         {15, 1, 0, (5 + 1) * (5 + 1)},     // n : (n + 1)²
         {15, 1, 1, 11 * 11 + 2},           // n : n² + 2
@@ -92,10 +99,10 @@ TEST(ContentKeys, arithmeticKeysNameTheComputedAnswer) {
         {8, 0, 1, 99 * 97},
         {9, 0, 0, (12 + 8) * 5},
         {9, 0, 1, 48.0 / 6 + 7},
-        {14, 0, 0, 8 + 2},        // add 2
-        {14, 0, 1, 24 * 2},       // double
-        {15, 0, 0, 2 * 7},        // n : 2n
-        {15, 0, 1, 4 * 4 * 4},    // n : n³
+        {14, 0, 0, 8 + 2},     // add 2
+        {14, 0, 1, 24 * 2},    // double
+        {15, 0, 0, 2 * 7},     // n : 2n
+        {15, 0, 1, 4 * 4 * 4}, // n : n³
 
         {0, 2, 0, 1024.56 - 387.89 + 56.07},
         {0, 2, 1, 7845.3 - 2987.65 - 1203.08},
@@ -115,14 +122,15 @@ TEST(ContentKeys, arithmeticKeysNameTheComputedAnswer) {
         {8, 2, 1, 1012.0 * 1007},
         {9, 2, 0, (125.0 / 25) * (84.0 / 12) + 19},
         {9, 2, 1, (7.2 * 15) / (0.36 * 25)},
-        {14, 2, 0, 30 + 12},      // differences 4, 6, 8, 10, 12
-        {14, 2, 1, 47 * 2 + 1},   // double and add one
-        {15, 2, 0, 9 * 9 + 1},    // n : n² + 1
+        {14, 2, 0, 30 + 12},       // differences 4, 6, 8, 10, 12
+        {14, 2, 1, 47 * 2 + 1},    // double and add one
+        {15, 2, 0, 9 * 9 + 1},     // n : n² + 1
         {15, 2, 1, 6 * 6 * 6 - 6}, // n : n³ − n
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(bank.cell(c.module, c.level, c.slot, FieldQuestion));
-        EXPECT_EQ(keyIndex(bank, c.module, c.level, c.slot), closestOption(bank, c.module, c.level, c.slot, c.value));
+        EXPECT_EQ(keyIndex(bank, c.module, c.level, c.slot),
+                  closestOption(bank, c.module, c.level, c.slot, c.value));
     }
 }
 
@@ -140,23 +148,9 @@ TEST(ContentKeys, approximationKeysNameTheClosestProduct) {
     }
 }
 
-// Each letter becomes its place in the alphabet squared plus one: B → 5, K → 122, G → 50, E → 26.
-TEST(ContentKeys, letterCodeKeyFollowsTheExamplesRule) {
-    const auto encode = [](const std::string& word) {
-        std::string code;
-        for (char letter : word) {
-            const int place = letter - 'A' + 1;
-            code += std::to_string(place * place + 1);
-        }
-        return code;
-    };
-    QuestionBank bank;
-    Module1::fillQuestionBank(bank);
-    ASSERT_EQ(encode("BKGE"), "51225026");
-    EXPECT_EQ(bank.cell(16, 1, 0, FieldOption1 + keyIndex(bank, 16, 1, 0)), encode("NYGG"));
-}
-
-TEST(ContentKeys, simpleAndComplexLetterCodesFollowTheirExamples) {
+// Each example's code follows from its word by one rule; the key is the asked word under that rule, and no
+// other option is.
+TEST(ContentKeys, letterCodeKeysFollowTheirExamplesRule) {
     const auto places = [](const std::string& word) {
         std::string code;
         for (char letter : word) {
@@ -171,6 +165,23 @@ TEST(ContentKeys, simpleAndComplexLetterCodesFollowTheirExamples) {
         }
         return code;
     };
+    // B → 5, K → 122, G → 50, E → 26.
+    const auto squaredPlusOne = [](const std::string& word) {
+        std::string code;
+        for (char letter : word) {
+            const int place = letter - 'A' + 1;
+            code += std::to_string(place * place + 1);
+        }
+        return code;
+    };
+    // Twice the place counted from Z, plus four: S → 20, U → 16, E → 48; so X → 10.
+    const auto fromZDoubledPlusFour = [](const std::string& word) {
+        std::string code;
+        for (char letter : word) {
+            code += std::to_string(2 * ('Z' - letter + 1) + 4);
+        }
+        return code;
+    };
     struct Case {
         int level, slot;
         std::function<std::string(const std::string&)> rule;
@@ -179,16 +190,104 @@ TEST(ContentKeys, simpleAndComplexLetterCodesFollowTheirExamples) {
     const Case cases[] = {
         {0, 0, places, "CAT", "3120", "DOG"},
         {0, 1, shifted, "ABC", "BCD", "PQR"},
+        {1, 0, squaredPlusOne, "BKGE", "51225026", "NYGG"},
+        {1, 1, fromZDoubledPlusFour, "SSUE", "20201648", "HXJO"},
         {2, 0, places, "FACE", "6135", "BEAD"},
         {2, 1, shifted, "COLD", "DPME", "WARM"},
     };
     QuestionBank bank;
     Module1::fillQuestionBank(bank);
     for (const auto& c : cases) {
-        const std::string question = std::string(c.example) + " : " + c.exampleCode + " :: " + c.word + " : ?";
+        const std::string question =
+            std::string(c.example) + " : " + c.exampleCode + " :: " + c.word + " : ?";
         SCOPED_TRACE(question);
         ASSERT_EQ(bank.cell(16, c.level, c.slot, FieldQuestion), question);
         ASSERT_EQ(c.rule(c.example), c.exampleCode);
-        EXPECT_EQ(bank.cell(16, c.level, c.slot, FieldOption1 + keyIndex(bank, 16, c.level, c.slot)), c.rule(c.word));
+        const int key = keyIndex(bank, 16, c.level, c.slot);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(bank.cell(16, c.level, c.slot, FieldOption1 + i) == c.rule(c.word), i == key)
+                << "option " << i;
+        }
+    }
+}
+
+// "n:m, k:?" — every simple rule that takes n to m, applied to k, gives the key or no option at all, and one
+// of them gives the key: a distractor that a simple rule also explains would be a second right answer.
+TEST(ContentKeys, numberRelationKeyIsTheOnlyOptionASimpleRuleGives) {
+    using Rule = std::function<long long(long long)>;
+    std::vector<Rule> rules;
+    const auto power = [](long long base, int exponent) {
+        long long result = 1;
+        for (int i = 0; i < exponent; ++i) {
+            result *= base;
+        }
+        return result;
+    };
+    for (int small = -10; small <= 10; ++small) {
+        for (int factor = 1; factor <= 30; ++factor) {
+            rules.push_back([=](long long n) { return factor * n + small; });
+        }
+        for (int exponent = 2; exponent <= 3; ++exponent) {
+            for (int factor = 1; factor <= 3; ++factor) {
+                rules.push_back([=](long long n) { return factor * power(n, exponent) + small; });
+            }
+            for (int sign : {-1, 1}) {
+                rules.push_back([=](long long n) { return power(n, exponent) + sign * n + small; });
+            }
+            for (int shift = -3; shift <= 3; ++shift) {
+                rules.push_back([=](long long n) { return power(n + shift, exponent) + small; });
+            }
+        }
+        for (int base = 2; base <= 3; ++base) {
+            for (int factor = 1; factor <= 3; ++factor) {
+                rules.push_back(
+                    [=](long long n) { return factor * power(base, static_cast<int>(n)) + small; });
+            }
+        }
+    }
+    for (int base = 2; base <= 3; ++base) {
+        for (int shift = -3; shift <= 3; ++shift) {
+            rules.push_back([=](long long n) { return power(base, static_cast<int>(n + shift)); });
+        }
+    }
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    for (int level = 0; level < 3; ++level) {
+        for (int slot = 0; slot < 2; ++slot) {
+            const std::string& question = bank.cell(15, level, slot, FieldQuestion);
+            SCOPED_TRACE(question);
+            long long n = 0, m = 0, k = 0;
+            ASSERT_EQ(std::sscanf(question.c_str(), "%lld:%lld, %lld:?", &n, &m, &k), 3);
+            std::set<long long> given;
+            for (const Rule& rule : rules) {
+                if (rule(n) == m) {
+                    given.insert(rule(k));
+                }
+            }
+            const int key = keyIndex(bank, 15, level, slot);
+            for (int i = 0; i < 4; ++i) {
+                const long long option = std::stoll(bank.cell(15, level, slot, FieldOption1 + i));
+                EXPECT_EQ(given.count(option) == 1, i == key) << "option " << i << ": " << option;
+            }
+        }
+    }
+}
+
+// A word question whose key alone starts with a capital (or alone without one) gives the answer away.
+TEST(ContentKeys, wordOptionsShareTheCaseOfTheirFirstLetter) {
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    for (int module : {17, 18, 19, 23, 24}) {
+        for (int level = 0; level < 3; ++level) {
+            for (int slot = 0; slot < 2; ++slot) {
+                SCOPED_TRACE(bank.cell(module, level, slot, FieldQuestion));
+                std::set<bool> capitals;
+                for (int i = 0; i < 4; ++i) {
+                    const char first = bank.cell(module, level, slot, FieldOption1 + i).at(0);
+                    capitals.insert(std::isupper(static_cast<unsigned char>(first)) != 0);
+                }
+                EXPECT_EQ(capitals.size(), 1u);
+            }
+        }
     }
 }
