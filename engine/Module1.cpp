@@ -78,8 +78,8 @@ void fillMediumQuestions(QuestionBank& b) {
              "To lose", "To quit", "b");
     b.setRow(24, medium, 1, "Choose the word with closest meaning for 'All thumbs'", "Efficient", "Elegant", "Clumsy",
              "Neat", "c");
-    b.setRow(25, medium, 0, "Jumbled1.gif", "ABCD", "ABDC", "DCAB", "DBAC", "c");
-    b.setRow(25, medium, 1, "Jumbled2.gif", "ACEBD", "ACBDE", "EDACB", "CEBDA", "d");
+    b.setRow(25, medium, 0, "Jumbled1.gif", "PQRS", "PQSR", "SRPQ", "SQPR", "c");
+    b.setRow(25, medium, 1, "Jumbled2.gif", "PRTQS", "PRQST", "TSPRQ", "RTQSP", "d");
 }
 
 } // namespace Module1

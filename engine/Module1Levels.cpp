@@ -57,8 +57,8 @@ void fillSimpleQuestions(QuestionBank& b) {
              "Small part", "Costly", "a");
     b.setRow(24, simple, 1, "Choose the word with closest meaning for 'Break the ice'", "To quarrel",
              "To get talking", "To cool down", "To fail", "b");
-    b.setRow(25, simple, 0, "JumbledS1.gif", "BADC", "ABDC", "BDAC", "DABC", "a");
-    b.setRow(25, simple, 1, "JumbledS2.gif", "ACBD", "CABD", "CBAD", "DCAB", "b");
+    b.setRow(25, simple, 0, "JumbledS1.gif", "QPSR", "PQSR", "QSPR", "SPQR", "a");
+    b.setRow(25, simple, 1, "JumbledS2.gif", "PRQS", "RPQS", "RQPS", "SRPQ", "b");
 }
 
 void fillComplexQuestions(QuestionBank& b) {
@@ -119,8 +119,8 @@ void fillComplexQuestions(QuestionBank& b) {
              "To get hurt", "To endure it", "To shoot back", "c");
     b.setRow(24, complex, 1, "Choose the word with closest meaning for 'A red herring'", "A rare fish", "A warning",
              "A bargain", "A false clue", "d");
-    b.setRow(25, complex, 0, "JumbledC1.gif", "DEACB", "DACEB", "DAECB", "ADECB", "c");
-    b.setRow(25, complex, 1, "JumbledC2.gif", "BDEAC", "EBDAC", "BEADC", "BEDAC", "d");
+    b.setRow(25, complex, 0, "JumbledC1.gif", "STPRQ", "SPRTQ", "SPTRQ", "PSTRQ", "c");
+    b.setRow(25, complex, 1, "JumbledC2.gif", "QSTPR", "TQSPR", "QTPSR", "QTSPR", "d");
 }
 
 } // namespace Module1

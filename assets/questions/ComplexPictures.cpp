@@ -142,7 +142,7 @@ QuestionPicture doctorOrder() {
                        "through the water to reach the village.";
     jumbled.parts = {"after the storm,", "to reach the village.", "old jeep through the water",
                      "Although the road was flooded", "the brave doctor drove his"};
-    jumbled.captions = {"DEACB", "DACEB", "DAECB", "ADECB"};
+    jumbled.captions = {"STPRQ", "SPRTQ", "SPTRQ", "PSTRQ"};
     return {"JumbledC1.gif", 25, complex, 0, jumbled};
 }
 
@@ -153,7 +153,7 @@ QuestionPicture hostessOrder() {
         "she had cooked for everyone.";
     jumbled.parts = {"to eat the meal that", "Not until the last guest had left",
                      "she had cooked for everyone.", "sit down", "did the tired hostess"};
-    jumbled.captions = {"BDEAC", "EBDAC", "BEADC", "BEDAC"};
+    jumbled.captions = {"QSTPR", "TQSPR", "QTPSR", "QTSPR"};
     return {"JumbledC2.gif", 25, complex, 1, jumbled};
 }
 

@@ -140,7 +140,7 @@ QuestionPicture lighthouseOrder() {
                        "to light the great lamp.";
     jumbled.parts = {"every evening at dusk", "to light the great lamp.", "climbed the winding stairs",
                      "The old lighthouse keeper"};
-    jumbled.captions = {"ABCD", "ABDC", "DCAB", "DBAC"};
+    jumbled.captions = {"PQRS", "PQSR", "SRPQ", "SQPR"};
     return {"Jumbled1.gif", 25, medium, 0, jumbled};
 }
 
@@ -151,7 +151,7 @@ QuestionPicture monsoonOrder() {
     jumbled.parts = {"that would feed them through the winter.", "hurried out to their fields",
                      "When the monsoon rains finally arrived,", "to plant the rice",
                      "the farmers of the valley"};
-    jumbled.captions = {"ACEBD", "ACBDE", "EDACB", "CEBDA"};
+    jumbled.captions = {"PRTQS", "PRQST", "TSPRQ", "RTQSP"};
     return {"Jumbled2.gif", 25, medium, 1, jumbled};
 }
 

@@ -138,7 +138,7 @@ QuestionPicture catOrder() {
     JumbledQuestion jumbled;
     jumbled.sentence = "The hungry cat jumped onto the table and drank all the milk.";
     jumbled.parts = {"jumped onto the table", "The hungry cat", "all the milk.", "and drank"};
-    jumbled.captions = {"BADC", "ABDC", "BDAC", "DABC"};
+    jumbled.captions = {"QPSR", "PQSR", "QSPR", "SPQR"};
     return {"JumbledS1.gif", 25, simple, 0, jumbled};
 }
 
@@ -146,7 +146,7 @@ QuestionPicture fatherOrder() {
     JumbledQuestion jumbled;
     jumbled.sentence = "My father cooks breakfast and then drives us to school every day.";
     jumbled.parts = {"cooks breakfast", "and then drives us", "My father", "to school every day."};
-    jumbled.captions = {"ACBD", "CABD", "CBAD", "DCAB"};
+    jumbled.captions = {"PRQS", "RPQS", "RQPS", "SRPQ"};
     return {"JumbledS2.gif", 25, simple, 1, jumbled};
 }
 

@@ -12,47 +12,62 @@ QString upper(const std::string& text) {
     return QString::fromStdString(text).toUpper();
 }
 
-// Options in two columns: "A  word" ... "D  word".
+QFont letterFont() {
+    return Style::font(Face::Sans, 15, true);
+}
+
+// One width for every letter's column, so the texts after the letters line up.
+int letterColumnWidth() {
+    return QFontMetrics(letterFont()).horizontalAdvance(QStringLiteral("(W)")) + 8;
+}
+
+// A gold "(A)" and its text, as plain print: the choices are picked with the answer options below
+// the picture, so nothing here may look like a button. Returns the width it took.
+int paintLettered(QPainter& p, QPoint topLeft, int height, const QString& letter, const QString& text,
+                  const QFont& font) {
+    const int labelWidth = letterColumnWidth();
+    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+    Style::drawText(p, QRect(topLeft.x(), topLeft.y(), labelWidth, height), Qt::AlignVCenter | Qt::AlignLeft,
+                    QStringLiteral("(%1)").arg(letter), letterFont(), Style::gold);
+    Style::drawText(p, QRect(topLeft.x() + labelWidth, topLeft.y(), textWidth + 2, height),
+                    Qt::AlignVCenter | Qt::AlignLeft, text, font, Style::ink);
+    return labelWidth + textWidth;
+}
+
+// Options in two columns: "(A) word" ... "(D) word".
 void paintOptionGrid(QPainter& p, const QRect& area, int top, const std::array<QString, 4>& options) {
     const int columnWidth = (area.width() - 40) / 2;
     for (int i = 0; i < 4; ++i) {
-        const QRect row(area.left() + 20 + (i % 2) * columnWidth, top + (i / 2) * 38, columnWidth - 10, 30);
-        Style::drawPanel(p, row, 0, QString(), QColor(0xFB, 0xFB, 0xF8));
-        Style::drawText(p, QRect(row.left() + 10, row.top(), 22, row.height()),
-                        Qt::AlignVCenter | Qt::AlignLeft, optionLabel(i), Style::font(Face::Sans, 15, true),
-                        Style::gold);
-        Style::drawText(p, row.adjusted(36, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, options[i],
-                        Style::font(Face::Sans, 15), Style::ink);
+        paintLettered(p, QPoint(area.left() + 30 + (i % 2) * columnWidth, top + (i / 2) * 38), 30,
+                      optionLabel(i), options[i], Style::font(Face::Sans, 15));
     }
 }
 
-// A lettered box per part, flowing left to right and onto new rows.
-void paintParts(QPainter& p, const QRect& area, int top, const std::vector<std::string>& parts,
-                bool oneARow) {
+// The parts of a sentence, each after its letter: in a row that wraps, or one part a row.
+void paintParts(QPainter& p, const QRect& area, int top, const std::vector<std::string>& parts, bool oneARow,
+                QString (*letter)(int)) {
     const QFont font = Style::font(Face::Serif, 15);
     const QFontMetrics metrics(font);
     int x = area.left() + 10;
     int y = top;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const QString text = QString::fromStdString(parts[i]);
-        const int width = oneARow ? area.width() - 20 : metrics.horizontalAdvance(text) + 44;
-        if (!oneARow && x + width > area.right() - 10) {
+        const int width = letterColumnWidth() + metrics.horizontalAdvance(text);
+        if (!oneARow && x > area.left() + 10 && x + width > area.right() - 10) {
             x = area.left() + 10;
-            y += 50;
+            y += 44;
         }
-        const QRect box(x, y, width, 34);
-        Style::drawPanel(p, box, 0, QString(), QColor(0xFB, 0xFB, 0xF8));
-        Style::drawText(p, QRect(box.left() + 8, box.top(), 24, box.height()),
-                        Qt::AlignVCenter | Qt::AlignLeft, optionLabel(static_cast<int>(i)),
-                        Style::font(Face::Sans, 14, true), Style::gold);
-        Style::drawText(p, box.adjusted(32, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, text, font,
-                        Style::ink);
+        const int used = paintLettered(p, QPoint(x, y), 34, letter(static_cast<int>(i)), text, font);
         if (oneARow) {
             y += 42;
         } else {
-            x += width + 10;
+            x += used + 22;
         }
     }
+}
+
+QString jumbledLabel(int index) {
+    return QString(QChar(partLetter(index)));
 }
 
 } // namespace
@@ -98,12 +113,13 @@ void paintQuestion(QPainter& p, const QRect& area, const ErrorQuestion& question
     for (const SentencePart& part : question.parts) {
         parts.push_back(part.text);
     }
-    paintParts(p, area, area.top() + used + 40, parts, false);
+    paintParts(p, area, area.top() + used + 40, parts, false, optionLabel);
 }
 
 void paintQuestion(QPainter& p, const QRect& area, const JumbledQuestion& question) {
     const int used = paintInstruction(p, area,
                                       QStringLiteral("Arrange the parts to make a meaningful sentence. "
                                                      "Which order is right?"));
-    paintParts(p, area, area.top() + used + (question.parts.size() > 4 ? 12 : 30), question.parts, true);
+    paintParts(p, area, area.top() + used + (question.parts.size() > 4 ? 12 : 30), question.parts, true,
+               jumbledLabel);
 }

@@ -56,6 +56,10 @@ std::string lastHelper(const std::string& text) {
     return {};
 }
 
+char partLetter(int index) {
+    return static_cast<char>('P' + index);
+}
+
 std::string sentenceOrder(const JumbledQuestion& question) {
     std::vector<int> order(question.parts.size());
     std::iota(order.begin(), order.end(), 0);
@@ -70,7 +74,7 @@ std::string sentenceOrder(const JumbledQuestion& question) {
             ++matches;
             found.clear();
             for (int index : order) {
-                found += static_cast<char>('A' + index);
+                found += partLetter(index);
             }
         }
     } while (std::next_permutation(order.begin(), order.end()));

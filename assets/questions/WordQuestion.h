@@ -59,12 +59,16 @@ struct ErrorQuestion {
     std::array<SentencePart, 4> parts;
 };
 
-// A sentence cut into parts shown as A, B, C...; the answer is the order that rebuilds it.
+// A sentence cut into parts lettered P, Q, R, S (and T), as entrance exams letter them; the answer is the
+// order of letters that rebuilds the sentence.
 struct JumbledQuestion {
     std::string sentence;
     std::vector<std::string> parts;
     std::array<std::string, 4> captions;
 };
+
+// The letter of part `index` of a jumbled sentence: P for the first.
+char partLetter(int index);
 
 // The letters of the parts in the one order whose joining gives the sentence; empty if none or several.
 std::string sentenceOrder(const JumbledQuestion& question);

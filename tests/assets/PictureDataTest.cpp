@@ -275,13 +275,13 @@ TEST(ErrorAnswer, theMainVerbThatDisagreesWithTheSubject) {
 
 TEST(JumbledAnswer, theOneOrderThatRebuildsTheSentence) {
     JumbledQuestion q{
-        "one two three four", {"three", "four", "two", "one"}, {"ABCD", "DCAB", "CDAB", "DBAC"}};
-    EXPECT_EQ(sentenceOrder(q), "DCAB");
+        "one two three four", {"three", "four", "two", "one"}, {"PQRS", "SRPQ", "RSPQ", "SQPR"}};
+    EXPECT_EQ(sentenceOrder(q), "SRPQ");
     EXPECT_EQ(answerIndex(q), 1);
     q.sentence = "one two three five";
     EXPECT_EQ(sentenceOrder(q), "");
     EXPECT_EQ(answerIndex(q), -1);
-    q = {"go go go go", {"go", "go", "go", "go"}, {"ABCD", "DCAB", "CDAB", "DBAC"}};
+    q = {"go go go go", {"go", "go", "go", "go"}, {"PQRS", "SRPQ", "RSPQ", "SQPR"}};
     EXPECT_EQ(sentenceOrder(q), ""); // every order rebuilds it: no single answer
 }
 

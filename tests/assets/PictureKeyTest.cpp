@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <ostream>
 #include <set>
@@ -147,6 +148,30 @@ std::vector<std::string> optionLooks(const JumbledQuestion& q) {
     std::vector<std::string> all = looksOf(q.captions, [](const std::string& c) { return c; });
     all.insert(all.end(), q.parts.begin(), q.parts.end()); // the lettered parts, too
     return all;
+}
+
+// The module's hint: only the opening part starts with a capital letter and only the closing part ends
+// with the full stop, so a candidate can keep the orders that start and end with them.
+TEST(JumbledSentences, onlyTheOpeningPartHasACapitalAndOnlyTheClosingPartTheFullStop) {
+    int sentences = 0;
+    for (const QuestionPicture& picture : questionPictures()) {
+        const auto* jumbled = std::get_if<JumbledQuestion>(&picture.data);
+        if (jumbled == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(picture.fileName);
+        ++sentences;
+        const std::string order = sentenceOrder(*jumbled);
+        ASSERT_FALSE(order.empty());
+        for (std::size_t i = 0; i < jumbled->parts.size(); ++i) {
+            const std::string& part = jumbled->parts[i];
+            const char letter = partLetter(static_cast<int>(i));
+            EXPECT_EQ(std::isupper(static_cast<unsigned char>(part.front())) != 0, letter == order.front())
+                << part;
+            EXPECT_EQ(part.back() == '.', letter == order.back()) << part;
+        }
+    }
+    EXPECT_EQ(sentences, 6);
 }
 
 TEST_P(QuestionPictureKey, noTwoOptionsOfThePictureLookAlike) {

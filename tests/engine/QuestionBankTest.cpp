@@ -45,7 +45,7 @@ TEST_F(FilledBank, keepsTheListedTextsToTheLetter) {
         {12, 0, "VSQn1.JPG", "A", "c"},
         {16, 0, "BKGE : 51225026 :: NYGG : ?", "2266776550", "d"},
         {24, 0, "Choose the word with closest meaning for 'Cash in one's chips'", "To stop", "b"},
-        {25, 1, "Jumbled2.gif", "ACEBD", "d"},
+        {25, 1, "Jumbled2.gif", "PRTQS", "d"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
