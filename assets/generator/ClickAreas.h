@@ -5,8 +5,8 @@
 // Where the windows put the controls that the pictures frame or lie under, from the windows'
 // layouts in twips. Flash-card and poster areas are relative to the picture they lie on.
 namespace MainWindowAreas {
-inline constexpr QRect minimise = twipsRect(11520, 240, 255, 255);
-inline constexpr QRect close = twipsRect(11760, 240, 255, 135);
+inline constexpr QRect minimise = twipsRect(11370, 360, 240, 240);
+inline constexpr QRect close = twipsRect(11640, 360, 240, 240);
 inline constexpr QRect tree = twipsRect(120, 1040, 3240, 2715);
 inline constexpr QRect simple = twipsRect(120, 4320, 3135, 375);
 inline constexpr QRect complex = twipsRect(120, 4920, 3135, 375);

@@ -25,11 +25,10 @@ QRect columnPanel(int controlTop, int controlBottom, int gap) {
 
 void drawCaptionBar(QPainter& p) {
     Style::drawWindowTitleBar(p, skinSize.width(), captionBottom, QStringLiteral("Quor-vex 4.0"));
-    // The boxes hang from the outline's top edge in their hot spots' columns; their rounded tops
-    // lie in the rows the outline cuts away. The close box fills the window's rounded corner,
-    // which trims it, so its cross sits left of the corner's curve.
-    const QRect minimiseBox(Area::minimise.left(), Outline::cutTop - 4, 14, 20);
-    const QRect closeBox(Area::close.left() - 1, Outline::cutTop - 4, 16, 20);
+    // The boxes fill their hot spots, which lie below the cut-away strip and clear of the rounded
+    // corner, so every pixel of both shows and takes the click.
+    const QRect minimiseBox = Area::minimise;
+    const QRect closeBox = Area::close;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(0x22, 0x22, 0x4A));
@@ -39,7 +38,7 @@ void drawCaptionBar(QPainter& p) {
     p.drawLine(QPointF(minimiseBox.left() + 4, minimiseBox.bottom() - 4.5),
                QPointF(minimiseBox.right() - 3, minimiseBox.bottom() - 4.5));
     p.restore();
-    Style::drawCloseBox(p, closeBox, QPointF(closeBox.left() + 6.5, minimiseBox.bottom() - 7.5));
+    Style::drawCloseBox(p, closeBox);
 }
 
 void drawLeftColumn(QPainter& p) {

@@ -253,8 +253,8 @@ void PictureFilesTest::buttonsLieExactlyWhereTheWindowsClick() {
 void PictureFilesTest::closeBoxesShowInTheRowsTheOutlineLeaves_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QRect>("box");
-    // The main window's close hot spot's columns, from the first row the outline leaves.
-    QTest::addRow("main window") << resource("skin.bmp") << QRect(784, 22, 12, 12);
+    // The main window's close hot spot, inside the outline.
+    QTest::addRow("main window") << resource("skin.bmp") << twips(11640, 360, 240, 240);
     // The flash-card pages lie at (2, 24) in their window; the box spans window rows 22 to 37.
     QTest::addRow("flash opening page") << resource("flash_first.jpg") << QRect(374, 0, 17, 14);
     QTest::addRow("flash card") << resource("flash_card.jpg") << QRect(374, 0, 17, 14);

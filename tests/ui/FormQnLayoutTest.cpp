@@ -93,8 +93,8 @@ void FormQnLayoutTest::controlLayout_data() {
     row("LabelQn1", "FrameQn", pixels(75, 240, 8100, 1935));
     row("LabelQn", "FrameQn", pixels(75, 2160, 8100, 2655));
     row("TreeViewModules", "FormQn", pixels(120, 1040, 3240, 2715));
-    row("LabelMainClose", "FormQn", pixels(11760, 240, 255, 255));
-    row("LabelMainMinimize", "FormQn", pixels(11520, 240, 255, 255));
+    row("LabelMainClose", "FormQn", pixels(11640, 360, 240, 240));
+    row("LabelMainMinimize", "FormQn", pixels(11370, 360, 240, 240));
     row("Label3", "FormQn", pixels(8040, 8520, 1575, 255));
     row("LabelBreadcrum2", "FormQn", pixels(3600, 1080, 8175, 255));
     row("LabelBreadcrum1", "FormQn", pixels(3600, 795, 8175, 375));

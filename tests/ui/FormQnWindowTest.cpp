@@ -264,12 +264,16 @@ void FormQnWindowTest::closedFromOutsideLeavesOnlyThroughTheExitQuestion() {
     QCOMPARE(leaving.count(), 1);
 }
 
-// The skin draws its close box below the cut-away strip; a click on the middle of what shows of it
-// must reach the close hot spot.
+// The skin draws its close and minimise boxes under their hot spots, wholly inside the outline: no
+// corner or strip cuts them. A click on the middle of the close box reaches the close hot spot.
 void FormQnWindowTest::closeBoxAsDrawnAsksTheExitQuestion() {
     Harness h;
-    const QPoint drawnBox(790, 28);
-    QVERIFY(roundedOutlineRegion(h.form.width(), h.form.height()).contains(drawnBox));
+    const QRegion outline = roundedOutlineRegion(h.form.width(), h.form.height());
+    for (const char* box : {"LabelMainClose", "LabelMainMinimize"}) {
+        const QRect spot = h.control(box)->geometry();
+        QCOMPARE(outline.intersected(spot), QRegion(spot));
+    }
+    const QPoint drawnBox = h.control("LabelMainClose")->geometry().center();
     QCOMPARE(h.form.childAt(drawnBox), h.control("LabelMainClose"));
     h.answers = {MessageResult::No};
     h.clickAt(drawnBox);

@@ -210,10 +210,10 @@ ClickableLabel* buttonImage(QWidget* window, const char* name, const QRect& geom
 }
 
 void buildLabelsAndImages(FormQnControls& c, QWidget* window, StackingOrder& stack) {
-    // As tall as the minimise hot spot: the outline cuts away the top 22 pixels, and a shorter spot
-    // would leave only a sliver of the drawn close box clickable.
-    c.LabelMainClose = hotSpot(window, "LabelMainClose", Twips::rect(11760, 240, 255, 255), stack);
-    c.LabelMainMinimize = hotSpot(window, "LabelMainMinimize", Twips::rect(11520, 240, 255, 255), stack);
+    // Below the 22 rows the outline cuts away and clear of its rounded corner, over the boxes the
+    // skin draws there, so the whole of each drawn box shows and takes the click.
+    c.LabelMainClose = hotSpot(window, "LabelMainClose", Twips::rect(11640, 360, 240, 240), stack);
+    c.LabelMainMinimize = hotSpot(window, "LabelMainMinimize", Twips::rect(11370, 360, 240, 240), stack);
     c.Label3 = hotSpot(window, "Label3", Twips::rect(8040, 8520, 1575, 255), stack);
 
     c.LabelBreadcrum2 = textLabel(window, "LabelBreadcrum2", Twips::rect(3600, 1080, 8175, 255),
