@@ -111,6 +111,18 @@ Picture button(const char* name, int width, const QString& text, bool enabled) {
             [=](QPainter& p) { Style::drawButton(p, QRect(0, 0, width, 21), text, enabled, 12); }};
 }
 
+// Skip's grey look lies under its enabled look, which is one row higher and always shown: the
+// rows it leaves uncovered at the bottom (one, and a fraction more when the screen is scaled) stay
+// the paper they lie on. A whole JPEG block of them, so no grey bleeds into them.
+Picture skipDisabled() {
+    constexpr int width = 46;
+    constexpr int greyRows = 16;
+    return {QStringLiteral("skip_disabled.jpg"), Picture::Destination::Resources, QSize(width, 21),
+            Style::paper, [](QPainter& p) {
+                Style::drawButton(p, QRect(0, 0, width, greyRows), QStringLiteral("Skip"), false, 11);
+            }};
+}
+
 } // namespace
 
 PictureList pagePictures() {
@@ -123,7 +135,7 @@ PictureList pagePictures() {
         button("next.jpg", 116, QStringLiteral("Next question"), true),
         button("next_disabled.jpg", 46, QStringLiteral("Next"), false),
         button("skip.jpg", 116, QStringLiteral("Skip question"), true),
-        button("skip_disabled.jpg", 46, QStringLiteral("Skip"), false),
+        skipDisabled(),
         button("quit.jpg", 116, QStringLiteral("Quit module"), true),
         button("quit_disabled.jpg", 46, QStringLiteral("Quit"), false),
     };

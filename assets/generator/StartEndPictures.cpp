@@ -22,13 +22,14 @@ void drawSplash(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x5A, 0x5A, 0x96), 2));
     p.setBrush(Qt::NoBrush);
-    // The figures of the reasoning questions, small, in the free corner.
-    p.drawEllipse(QPointF(318, 228), 13, 13);
-    p.drawRect(QRectF(340, 215, 26, 26));
+    // The figures of the reasoning questions, small, in the free corner, as far from the shown
+    // part's right edge as from its bottom.
+    p.drawEllipse(QPointF(307, 228), 13, 13);
+    p.drawRect(QRectF(329, 215, 26, 26));
     QPainterPath triangle;
-    triangle.moveTo(383, 214);
-    triangle.lineTo(396, 241);
-    triangle.lineTo(370, 241);
+    triangle.moveTo(372, 214);
+    triangle.lineTo(385, 241);
+    triangle.lineTo(359, 241);
     triangle.closeSubpath();
     p.drawPath(triangle);
     p.restore();
@@ -71,7 +72,7 @@ void drawEndScreen(QPainter& p) {
                     Style::font(Face::Sans, 13), Style::ink);
     const QStringList tips{
         QStringLiteral("Read every question to its end before you answer."),
-        QStringLiteral("Skip what stalls you and come back to it: time is marks."),
+        QStringLiteral("Skip what stalls you: a skipped question costs no marks, a wrong answer does."),
         QStringLiteral("Guess only when you can rule out two options; wrong answers cost points."),
         QStringLiteral("Know your squares, cubes and inverses by heart."),
         QStringLiteral("Sleep well the night before."),

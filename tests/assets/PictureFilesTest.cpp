@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -93,6 +94,8 @@ private slots:
     void skinHeadingsShowAboveTheirControls();
     void posterSectionsFitTheVisibleViewScreen();
     void everyUserCanReadTheImagesFolder();
+    void greySkipShowsNothingBelowTheEnabledSkip();
+    void splashFiguresKeepClearOfTheShownEdges();
 };
 
 void PictureFilesTest::fileHasItsFormatAndSize_data() {
@@ -319,6 +322,32 @@ void PictureFilesTest::everyUserCanReadTheImagesFolder() {
         }
     }
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
+}
+
+// The grey Skip lies one row lower than the enabled Skip, which always covers it: the rows below the
+// enabled look's last one (and that row too, which a scaled screen may leave half uncovered) are the
+// paper they lie on, or a grey sliver would show under the button.
+void PictureFilesTest::greySkipShowsNothingBelowTheEnabledSkip() {
+    const QRect enabled = twips(6600, 7790, 1740, 315);
+    const QRect grey = twips(7080, 7800, 690, 315);
+    const QImage image = load(resource("skip_disabled.jpg"));
+    const QRect uncovered(0, enabled.bottom() - grey.top(), image.width(),
+                          grey.bottom() - enabled.bottom() + 1);
+    auto paper = [](QRgb c) {
+        return std::abs(qRed(c) - 0xF5) <= 3 && std::abs(qGreen(c) - 0xF4) <= 3 &&
+               std::abs(qBlue(c) - 0xEB) <= 3;
+    };
+    QCOMPARE(share(image, uncovered, paper), 1.0);
+}
+
+// The splash window shows its picture from (8, 8), 391 × 247 pixels; the figures in its corner keep as
+// far from the right edge of that part as from its bottom, rather than run into the edge.
+void PictureFilesTest::splashFiguresKeepClearOfTheShownEdges() {
+    const QImage splash = load(resource("splash.gif"));
+    const QRect shown(8, 8, 391, 247);
+    auto sky = [](QRgb c) { return qBlue(c) <= 0x7A; }; // the figures are drawn brighter
+    QCOMPARE(share(splash, QRect(shown.right() - 9, shown.top(), 10, shown.height()), sky), 1.0);
+    QCOMPARE(share(splash, QRect(shown.left(), shown.bottom() - 9, shown.width(), 10), sky), 1.0);
 }
 
 QTEST_GUILESS_MAIN(PictureFilesTest)
