@@ -1,7 +1,8 @@
-// The flash-card window: its title strip T, its opening page F and the card's two faces.
+// The flash-card window: its title strip T, its opening page F and the card page's two faces.
 // T lies at the window's top and the pages at (2, 24); the outline cuts the rows above 22, so the
 // title bar is drawn in window coordinates across T and the top of each page.
 #include "ClickAreas.h"
+#include "FlashCardDrawing.h"
 #include "Picture.h"
 #include "Style.h"
 
@@ -20,18 +21,6 @@ constexpr QSize cardSize(398, 267);
 // The close box: under the hot spot's columns, from the first visible row down.
 constexpr QRect closeBox(Area::close.left(), Outline::cutTop, Area::close.width(), 16);
 
-struct Word {
-    const char* word;
-    const char* meaning;
-};
-constexpr Word words[] = {
-    {"Candid", "frank and honest"},
-    {"Diligent", "careful and hard-working"},
-    {"Frugal", "careful not to waste money"},
-    {"Lucid", "clear and easy to understand"},
-    {"Tenacious", "holding on firmly; persistent"},
-};
-
 // Draws the title bar as the window shows it, for a picture whose top-left lies at `origin`.
 void drawTitle(QPainter& p, QPoint origin) {
     p.save();
@@ -41,57 +30,56 @@ void drawTitle(QPainter& p, QPoint origin) {
     p.restore();
 }
 
+// The opening page names each function where its click area lies; the window draws the tick of
+// "Show only remembered cards" and the count beside "Remembered" over it.
 void drawOpeningPage(QPainter& p) {
     drawTitle(p, Area::pictureOrigin);
-    Style::drawText(p, QRect(16, 34, 230, 28), Qt::AlignLeft | Qt::AlignVCenter,
-                    QStringLiteral("Five words a card"), Style::font(Face::Serif, 17, true), Style::gold);
-    Style::drawText(
-        p, QRect(16, 66, 230, 140), Qt::AlignLeft | Qt::TextWordWrap,
-        QStringLiteral("Read each word and say its meaning aloud. Then turn the card with Show and "
-                       "check yourself.\n\nPrint the card to revise away from the screen."),
-        Style::font(Face::Sans, 13), Style::ink);
-    // A small stack of cards.
+    Style::drawText(p, QRect(16, 34, 240, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                    QStringLiteral("Verbal word cards"), Style::font(Face::Serif, 17, true), Style::gold);
+    FlashCardDrawing::paintTickBox(p, QRectF(Area::showOnlyRemembered.topLeft(), QSizeF(16, 16)), false);
+    Style::drawText(p, Area::showOnlyRemembered.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                    QStringLiteral("Show only remembered cards"), Style::font(Face::SansCondensed, 13, true),
+                    Style::slate);
+    Style::drawText(p, QRect(16, 96, 236, 66), Qt::AlignLeft | Qt::TextWordWrap,
+                    QStringLiteral("Synonyms, antonyms, one-word substitutions and idioms: the word on the "
+                                   "front, its meaning and an example on the back. Mark the cards you know."),
+                    Style::font(Face::Sans, 11), Style::ink);
+    Style::drawButton(p, Area::remembered, QStringLiteral("Remembered"), true, 11);
+    // A small card, drawn as the card page draws its cards.
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 2; i >= 0; --i) {
-        const QRectF card(268 + i * 6 + 0.5, 48 + i * 8 + 0.5, 104, 130);
+    for (int i = 2; i >= 1; --i) {
         p.setPen(Style::line);
-        p.setBrush(i == 0 ? Style::white : QColor(0xEC, 0xEB, 0xE2));
-        p.drawRoundedRect(card, 6, 6);
+        p.setBrush(QColor(0xEC, 0xEB, 0xE2));
+        p.drawRoundedRect(QRectF(262 + i * 5 + 0.5, 52 + i * 7 + 0.5, 112, 56), 4, 4);
     }
-    p.fillRect(QRect(276, 58, 3, 110), Style::gold);
     p.restore();
-    Style::drawText(p, QRect(282, 70, 86, 24), Qt::AlignCenter, QStringLiteral("Lucid"),
-                    Style::font(Face::Serif, 16, true), Style::slate);
-    Style::drawText(p, QRect(282, 100, 86, 60), Qt::AlignCenter | Qt::TextWordWrap,
-                    QStringLiteral("clear and easy to understand"), Style::font(Face::Sans, 11),
-                    Style::muted);
+    const QRectF sample(262, 52, 112, 56);
+    const FlashCardDrawing::Card lucid{QStringLiteral("Lucid"), QStringLiteral("adjective"), {}, {}};
+    FlashCardDrawing::paintBlank(p, sample);
+    FlashCardDrawing::paintFront(p, sample, lucid);
     Style::drawButton(p, Area::showCards, QStringLiteral("Show Cards"));
     Style::drawButton(p, Area::printCards, QStringLiteral("Print Cards"));
+    Style::drawButton(p, Area::removeAll, QStringLiteral("Remove All"));
+    Style::drawText(
+        p, QRect(Area::removeAll.left() - 20, Area::removeAll.bottom() + 4, Area::removeAll.width() + 22, 30),
+        Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QStringLiteral("your cards and marks"),
+        Style::font(Face::Sans, 10), Style::muted);
 }
 
-// One face of the card: the words, with their meanings or with room for them.
-void drawCard(QPainter& p, bool meaningsShown) {
+// The card page's picture for one face: the blank card, the remembered box and the buttons. The
+// window writes the card over it.
+void drawCard(QPainter& p, bool backShown) {
     drawTitle(p, Area::pictureOrigin);
-    const QRect card(12, 30, 374, 184);
-    Style::drawPanel(p, card, 0, QString(), Style::white);
-    p.fillRect(QRect(card.left() + 1, card.top() + 6, 3, card.height() - 12), Style::gold);
-    int y = card.top() + 10;
-    for (const Word& w : words) {
-        Style::drawText(p, QRect(card.left() + 18, y, 120, 28), Qt::AlignLeft | Qt::AlignVCenter,
-                        QString::fromLatin1(w.word), Style::font(Face::Serif, 16, true), Style::slate);
-        if (meaningsShown) {
-            Style::drawText(p, QRect(card.left() + 132, y, 236, 28), Qt::AlignLeft | Qt::AlignVCenter,
-                            QString::fromLatin1(w.meaning), Style::font(Face::Sans, 13), Style::ink);
-        } else {
-            p.fillRect(QRect(card.left() + 132, y + 19, 200, 1), QColor(0xC9, 0xC3, 0xA6));
-        }
-        y += 34;
-    }
-    Style::drawButton(p, Area::show, meaningsShown ? QStringLiteral("Hide") : QStringLiteral("Show"));
+    const QRectF card(FlashCardDrawing::cardOnPage);
+    FlashCardDrawing::paintBlank(p, card);
+    FlashCardDrawing::paintRememberedBox(p, card, false);
+    Style::drawButton(p, Area::previous, QStringLiteral("Previous"), true, 11);
+    Style::drawButton(p, Area::show, backShown ? QStringLiteral("Hide") : QStringLiteral("Show"), true, 11);
+    Style::drawButton(p, Area::next, QStringLiteral("Next"), true, 11);
+    Style::drawButton(p, Area::addFlashCard, QStringLiteral("Add Card"), true, 11);
     Style::drawText(p, QRect(12, Area::show.bottom() + 4, 374, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                    meaningsShown ? QStringLiteral("Hide the meanings to test yourself again.")
-                                  : QStringLiteral("Say each meaning, then press Show to check."),
+                    QStringLiteral("Arrow keys: previous and next.  Space: turn.  R: remembered."),
                     Style::font(Face::Sans, 11), Style::muted);
 }
 

@@ -2,8 +2,8 @@
 // screen, which shows the whole poster at the places PosterLayout names.
 #include "ClickAreas.h"
 #include "Picture.h"
+#include "PosterDrawing.h"
 #include "PosterLayout.h"
-#include "PosterSections.h"
 #include "Style.h"
 
 #include <QPainter>
@@ -61,10 +61,7 @@ void drawFirstScreen(QPainter& p) {
 
 void drawViewScreen(QPainter& p) {
     drawTitle(p, QStringLiteral("Maths Poster"));
-    drawInverses(p, toQRect(PosterLayout::inverses));
-    drawSquaresAndCubes(p, toQRect(PosterLayout::textBox));
-    drawPercentages(p, toQRect(PosterLayout::percentage));
-    drawCheatSheet(p, toQRect(PosterLayout::cheatSheet));
+    PosterDrawing::paintSections(p);
     Style::drawButton(p, Area::secondScreenPrint, QStringLiteral("Print"));
     Style::drawButton(p, Area::secondScreenClose, QStringLiteral("Back"));
 }

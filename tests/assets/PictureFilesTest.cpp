@@ -216,16 +216,16 @@ void PictureFilesTest::buttonsLieExactlyWhereTheWindowsClick_data() {
     const QString first = resource("flash_first.jpg");
     QTest::addRow("flash Show Cards") << first << twips(240, 3240, 1695, 375) << true;
     QTest::addRow("flash Print Cards") << first << twips(2160, 3240, 1695, 375) << true;
-    QTest::addRow("flash no Remove All") << first << twips(3960, 3240, 1815, 375) << false;
-    QTest::addRow("flash no Show Only Remembered") << first << twips(480, 1080, 2775, 255) << false;
-    QTest::addRow("flash no Remembered") << first << twips(480, 2520, 1455, 255) << false;
+    QTest::addRow("flash Remove All") << first << twips(3960, 3240, 1815, 375) << true;
+    QTest::addRow("flash Show Only Remembered, a tick box") << first << twips(480, 1080, 2775, 255) << false;
+    QTest::addRow("flash Remembered") << first << twips(480, 2520, 1455, 255) << true;
     for (const QString& card :
          {resource("flash_card.jpg"), imagesFile("FlashButtonShow.JPG"), imagesFile("FlashButtonHide.JPG")}) {
         const QString face = card.section('/', -1);
         QTest::addRow("%s Show", qPrintable(face)) << card << twips(1440, 3360, 975, 255) << true;
-        QTest::addRow("%s no Previous", qPrintable(face)) << card << twips(240, 3360, 975, 255) << false;
-        QTest::addRow("%s no Next", qPrintable(face)) << card << twips(2640, 3360, 1095, 255) << false;
-        QTest::addRow("%s no Add", qPrintable(face)) << card << twips(3840, 3360, 1815, 255) << false;
+        QTest::addRow("%s Previous", qPrintable(face)) << card << twips(240, 3360, 975, 255) << true;
+        QTest::addRow("%s Next", qPrintable(face)) << card << twips(2640, 3360, 1095, 255) << true;
+        QTest::addRow("%s Add", qPrintable(face)) << card << twips(3840, 3360, 1815, 255) << true;
     }
     for (const QString& poster : {resource("poster.bmp"), imagesFile("PrintPoster.bmp")}) {
         const QString screen = poster.section('/', -1);
