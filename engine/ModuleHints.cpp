@@ -42,7 +42,7 @@ constexpr std::array<Hint, 36> hints{{
     {"m25", "Only the opening part starts with a capital letter, and only the closing part ends with the full "
             "stop. Keep the orders that start and end with them, then link the middle parts by grammar and "
             "sense."},
-    {"m26", "Flash cards: learn five words at a time; show the meanings only after you have guessed them."},
+    {"m26", "Flash cards: words for the Verbal modules, one at a time; mark the ones you know, add your own."},
     {"Reasoning", "Series, relations, codes and figures: pick a topic below."},
     {"Verbal", "Vocabulary, grammar and sentence sense: pick a topic below, or the flash cards."},
     {"Test", "Pick any module below its subject to test yourself: two questions, one minute."},

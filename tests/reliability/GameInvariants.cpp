@@ -89,7 +89,9 @@ QStringList strayWindows() {
                            qobject_cast<const FormHelp*>(window) != nullptr ||
                            qobject_cast<const FormHighScores*>(window) != nullptr ||
                            qobject_cast<const FormFlashCard*>(window) != nullptr ||
-                           qobject_cast<const FormPrintPoster*>(window) != nullptr;
+                           qobject_cast<const FormPrintPoster*>(window) != nullptr ||
+                           // the flash-card window's own questions and dialog, modal to it alone
+                           qobject_cast<const FormFlashCard*>(window->parentWidget()) != nullptr;
         if (window->isVisible() && !known && window->windowType() != Qt::ToolTip) {
             strays << QString::fromLatin1(window->metaObject()->className()) + QLatin1Char(' ') +
                           window->windowTitle();

@@ -1,11 +1,10 @@
-#include "SideWindowTesting.h"
+#include "FlashCardTesting.h"
 
 #include "ClickArea.h"
 #include "CompiledPicture.h"
-#include "FormFlashCard.h"
 #include "ImageFiles.h"
 
-using namespace SideWindowTesting;
+using namespace FlashCardTesting;
 
 namespace {
 
@@ -15,7 +14,7 @@ const QString backName = QStringLiteral("FlashButtonHide.JPG");
 
 } // namespace
 
-class FormFlashCardTest : public QObject, public SideWindowFixture<FormFlashCard> {
+class FormFlashCardTest : public QObject, public FlashCardFixture {
     Q_OBJECT
 
 private slots:
@@ -28,15 +27,17 @@ private slots:
     void showCardsTurnsToTheCardPage();
     void turningTheCardAlternatesTheFaces_data();
     void turningTheCardAlternatesTheFaces();
-    void clicksThatLeaveTheCardAlone_data();
-    void clicksThatLeaveTheCardAlone();
+    void clicksOnTheHiddenPageDoNothing_data();
+    void clicksOnTheHiddenPageDoNothing();
+    void cardPageShowsOneCardAtATime();
+    void previousAndNextMoveThroughTheDeck_data();
+    void previousAndNextMoveThroughTheDeck();
+    void aNewCardShowsItsFirstFace_data();
+    void aNewCardShowsItsFirstFace();
     void closeAndReopenRestoresTheFirstState();
     void openWhileOpenKeepsTheWindowAsItIs();
     void missingFacePicturesGiveThePlaceholder();
-    void printCardsAsksForAPrinter();
-
-private:
-    QString tag() { return control<QLabel>("PicFlash")->property(FormFlashCard::tagProperty).toString(); }
+    void windowClosesWithTheKeeperOfItsRecords();
 };
 
 void FormFlashCardTest::initTestCase() {
@@ -46,7 +47,7 @@ void FormFlashCardTest::initTestCase() {
 }
 
 void FormFlashCardTest::cleanup() {
-    closeAll();
+    reset();
 }
 
 void FormFlashCardTest::freshWindowShowsTheOpeningPage() {
@@ -69,16 +70,18 @@ void FormFlashCardTest::controlsLieWhereTheLayoutPutsThem_data() {
     // Reaches down below the outline's cut, over the close box drawn there (laid out 17 high).
     QTest::addRow("LabelClose") << "FormFlashCard" << QRect(376, 8, 17, 31) << true;
     QTest::addRow("PicFirstFlash") << "FormFlashCard" << QRect(2, 24, 401, 265) << false;
-    QTest::addRow("LabelShowOnlyRemembered") << "PicFirstFlash" << QRect(32, 72, 185, 17) << false;
-    QTest::addRow("LabelRemembered") << "PicFirstFlash" << QRect(32, 168, 97, 17) << false;
+    QTest::addRow("LabelShowOnlyRemembered") << "PicFirstFlash" << QRect(32, 72, 185, 17) << true;
+    QTest::addRow("LabelRemembered") << "PicFirstFlash" << QRect(32, 168, 97, 17) << true;
     QTest::addRow("LabelShowCards") << "PicFirstFlash" << QRect(16, 216, 113, 25) << true;
     QTest::addRow("LabelPrintCards") << "PicFirstFlash" << QRect(144, 216, 113, 25) << true;
-    QTest::addRow("LabelRemoveAll") << "PicFirstFlash" << QRect(264, 216, 121, 25) << false;
+    QTest::addRow("LabelRemoveAll") << "PicFirstFlash" << QRect(264, 216, 121, 25) << true;
     QTest::addRow("PicFlash") << "FormFlashCard" << QRect(2, 24, 401, 273) << false;
-    QTest::addRow("LabelPrevious") << "PicFlash" << QRect(16, 224, 65, 17) << false;
+    QTest::addRow("LabelPrevious") << "PicFlash" << QRect(16, 224, 65, 17) << true;
     QTest::addRow("LabelShow") << "PicFlash" << QRect(96, 224, 65, 17) << true;
-    QTest::addRow("LabelNext") << "PicFlash" << QRect(176, 224, 73, 17) << false;
-    QTest::addRow("LabelAddFlashCard") << "PicFlash" << QRect(256, 224, 121, 17) << false;
+    QTest::addRow("LabelNext") << "PicFlash" << QRect(176, 224, 73, 17) << true;
+    QTest::addRow("LabelAddFlashCard") << "PicFlash" << QRect(256, 224, 121, 17) << true;
+    // Over the remembered box the card page's picture draws at the card's top right.
+    QTest::addRow("LabelMarkRemembered") << "PicFlash" << QRect(256, 34, 124, 22) << true;
 }
 
 void FormFlashCardTest::controlsLieWhereTheLayoutPutsThem() {
@@ -127,33 +130,24 @@ void FormFlashCardTest::turningTheCardAlternatesTheFaces() {
     QVERIFY(control("PicFlash")->isVisible());
 }
 
-void FormFlashCardTest::clicksThatLeaveTheCardAlone_data() {
+void FormFlashCardTest::clicksOnTheHiddenPageDoNothing_data() {
     QTest::addColumn<bool>("cardPageShown");
-    QTest::addColumn<bool>("reachesLabel");
-    // Areas without a button of their own, on their own page: clicked, and nothing happens.
-    QTest::addRow("LabelShowOnlyRemembered on its page") << false << true;
-    QTest::addRow("LabelRemembered on its page") << false << true;
-    QTest::addRow("LabelRemoveAll on its page") << false << true;
-    QTest::addRow("LabelPrevious on its page") << true << true;
-    QTest::addRow("LabelNext on its page") << true << true;
-    QTest::addRow("LabelAddFlashCard on its page") << true << true;
-    // Areas of the hidden page: the click goes to what the visible page has there.
-    QTest::addRow("LabelShow on the opening page") << false << false;
-    QTest::addRow("LabelPrevious on the opening page") << false << false;
-    QTest::addRow("LabelNext on the opening page") << false << false;
-    QTest::addRow("LabelAddFlashCard on the opening page") << false << false;
-    QTest::addRow("LabelShowCards on the card page") << true << false;
-    QTest::addRow("LabelPrintCards on the card page") << true << false;
-    QTest::addRow("LabelRemoveAll on the card page") << true << false;
-    QTest::addRow("LabelShowOnlyRemembered on the card page") << true << false;
-    QTest::addRow("LabelRemembered on the card page") << true << false;
+    QTest::addRow("LabelShow on the opening page") << false;
+    QTest::addRow("LabelPrevious on the opening page") << false;
+    QTest::addRow("LabelNext on the opening page") << false;
+    QTest::addRow("LabelAddFlashCard on the opening page") << false;
+    QTest::addRow("LabelMarkRemembered on the opening page") << false;
+    QTest::addRow("LabelShowCards on the card page") << true;
+    QTest::addRow("LabelPrintCards on the card page") << true;
+    QTest::addRow("LabelRemoveAll on the card page") << true;
+    QTest::addRow("LabelShowOnlyRemembered on the card page") << true;
+    QTest::addRow("LabelRemembered on the card page") << true;
 }
 
-// Some areas of the two pages overlap (LabelShow lies on LabelShowCards' row), so on the opening
-// page a click where a card-page area lies may still turn the page, but never the card.
-void FormFlashCardTest::clicksThatLeaveTheCardAlone() {
+// The areas of the hidden page take no click: it goes to what the visible page has there (some areas
+// of the two pages overlap), and the card is not turned behind the user's back.
+void FormFlashCardTest::clicksOnTheHiddenPageDoNothing() {
     QFETCH(bool, cardPageShown);
-    QFETCH(bool, reachesLabel);
     FormFlashCard* window = open();
     if (cardPageShown) {
         click(control("LabelShowCards"));
@@ -163,15 +157,85 @@ void FormFlashCardTest::clicksThatLeaveTheCardAlone() {
     QSignalSpy clicks(label, &ClickArea::clicked);
     ModalDialogCatcher dialogs;
     click(label);
-    QCOMPARE(clicks.size(), reachesLabel ? 1 : 0);
+    QCOMPARE(clicks.size(), 0);
     QCOMPARE(FormFlashCard::current(), window);
     QCOMPARE(tag(), QStringLiteral("ButtonShow"));
     QCOMPARE(shownPicture(control<QLabel>("PicFlash")), before);
-    if (cardPageShown || reachesLabel) {
-        QCOMPARE(control("PicFlash")->isVisible(), cardPageShown);
-        QCOMPARE(control("PicFirstFlash")->isVisible(), !cardPageShown);
-        QCOMPARE(dialogs.seen(), QString());
+    QVERIFY(records().rememberedWords().empty());
+    if (cardPageShown) {
+        QVERIFY(control("PicFlash")->isVisible());
+        QVERIFY(!control("PicFirstFlash")->isVisible());
     }
+    dialogs.seen(); // what the visible page has there may open one
+}
+
+void FormFlashCardTest::cardPageShowsOneCardAtATime() {
+    open();
+    click(control("LabelShowCards"));
+    const FlashCard& first = builtInDeck().front();
+    QCOMPARE(cardText(),
+             QStringLiteral("Card 1 of %1. %2, %3")
+                 .arg(deckSize())
+                 .arg(QString::fromStdString(first.word), QString::fromStdString(first.partOfSpeech)));
+    click(control("LabelShow"));
+    QCOMPARE(cardText(), QStringLiteral("Card 1 of %1. %2: %3 Example: %4")
+                             .arg(deckSize())
+                             .arg(QString::fromStdString(first.word), QString::fromStdString(first.meaning),
+                                  QString::fromStdString(first.example)));
+}
+
+void FormFlashCardTest::previousAndNextMoveThroughTheDeck_data() {
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<int>("expectedCard"); // counted from 1
+    QTest::addRow("six times Next") << QStringList(6, QStringLiteral("LabelNext")) << 7;
+    QTest::addRow("Next, Next, Previous") << QStringList{"LabelNext", "LabelNext", "LabelPrevious"} << 2;
+    QTest::addRow("Previous from the first goes round to the last") << QStringList{"LabelPrevious"} << -1;
+    QTest::addRow("Next from the last goes round to the first")
+        << QStringList{"LabelPrevious", "LabelNext"} << 1;
+    QTest::addRow("arrow keys") << QStringList{"Right", "Right", "Right", "Left"} << 3;
+    QTest::addRow("Left from the first") << QStringList{"Left", "Left"} << -2;
+}
+
+void FormFlashCardTest::previousAndNextMoveThroughTheDeck() {
+    QFETCH(QStringList, moves);
+    QFETCH(int, expectedCard);
+    FormFlashCard* window = open();
+    click(control("LabelShowCards"));
+    for (const QString& move : moves) {
+        if (move == QLatin1String("Right") || move == QLatin1String("Left")) {
+            QTest::keyClick(window, move == QLatin1String("Right") ? Qt::Key_Right : Qt::Key_Left);
+        } else {
+            click(control(move));
+        }
+    }
+    const int number = expectedCard > 0 ? expectedCard : deckSize() + 1 + expectedCard;
+    const FlashCard& card = builtInDeck().at(std::size_t(number - 1));
+    QCOMPARE(cardText(),
+             QStringLiteral("Card %1 of %2. %3, %4")
+                 .arg(number)
+                 .arg(deckSize())
+                 .arg(QString::fromStdString(card.word), QString::fromStdString(card.partOfSpeech)));
+}
+
+void FormFlashCardTest::aNewCardShowsItsFirstFace_data() {
+    QTest::addColumn<QString>("move");
+    QTest::addRow("LabelNext") << "LabelNext";
+    QTest::addRow("LabelPrevious") << "LabelPrevious";
+}
+
+void FormFlashCardTest::aNewCardShowsItsFirstFace() {
+    QFETCH(QString, move);
+    open();
+    click(control("LabelShowCards"));
+    click(control("LabelShow"));
+    QCOMPARE(tag(), QStringLiteral("ButtonHide"));
+    click(control(move));
+    QCOMPARE(tag(), QStringLiteral("ButtonShow"));
+    QCOMPARE(shownPicture(control<QLabel>("PicFlash")), asImage(ImageFiles::load("Images\\" + frontName)));
+    QVERIFY(!cardText().contains(QLatin1Char(':')));
+    // The next turn shows the back again.
+    click(control("LabelShow"));
+    QCOMPARE(tag(), QStringLiteral("ButtonHide"));
 }
 
 void FormFlashCardTest::closeAndReopenRestoresTheFirstState() {
@@ -200,7 +264,7 @@ void FormFlashCardTest::openWhileOpenKeepsTheWindowAsItIs() {
     click(control("LabelShow"));
     window->showMinimized();
 
-    FormFlashCard::Open();
+    FormFlashCard::Open(records());
     QCOMPARE(FormFlashCard::current(), window);
     QVERIFY(!window->isMinimized());
     QVERIFY(window->isVisible());
@@ -224,14 +288,18 @@ void FormFlashCardTest::missingFacePicturesGiveThePlaceholder() {
     QCOMPARE(shownPicture(control<QLabel>("PicFlash")), placeholder);
 }
 
-void FormFlashCardTest::printCardsAsksForAPrinter() {
-    FormFlashCard* window = open();
-    ModalDialogCatcher dialogs;
-    click(control("LabelPrintCards"));
-    QCOMPARE(dialogs.seen(), QStringLiteral("QPrintDialog"));
-    QCOMPARE(dialogs.modality(), Qt::WindowModal);
-    QCOMPARE(FormFlashCard::current(), window);
-    QVERIFY(control("PicFirstFlash")->isVisible());
+// The main window keeps the records; a flash-card window left open past it would read records that
+// are gone.
+void FormFlashCardTest::windowClosesWithTheKeeperOfItsRecords() {
+    auto keeper = std::make_unique<QObject>();
+    FormFlashCard::Open(records(), keeper.get());
+    QPointer<FormFlashCard> window = FormFlashCard::current();
+    QVERIFY(window != nullptr);
+    click(control("LabelShowCards"));
+    keeper.reset();
+    QCOMPARE(FormFlashCard::current(), nullptr);
+    processDeletions();
+    QVERIFY(window.isNull());
 }
 
 QTEST_MAIN(FormFlashCardTest)

@@ -1,14 +1,17 @@
 #include "FormFlashCard.h"
 
+#include "AppTitle.h"
 #include "ClickArea.h"
 #include "CompiledPicture.h"
 #include "ControlKit.h"
+#include "FlashCardDrawing.h"
 #include "ImageFiles.h"
-#include "PicturePrinting.h"
 #include "SideWindow.h"
+#include "TextLayer.h"
 #include "Twips.h"
 #include "WindowShape.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -22,65 +25,74 @@ const QSize cardSize(398, 267);
 const QString frontFile = QStringLiteral("Images\\FlashButtonShow.JPG");
 const QString backFile = QStringLiteral("Images\\FlashButtonHide.JPG");
 
-QPixmap openingPicture() {
-    return compiledPicture(QStringLiteral(":/pictures/flash_first.jpg"), openingSize);
-}
-QPixmap firstCardPicture() {
-    return compiledPicture(QStringLiteral(":/pictures/flash_card.jpg"), cardSize);
-}
-
 } // namespace
 
 QPointer<FormFlashCard> FormFlashCard::current_;
 
-FormFlashCard::FormFlashCard() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+FormFlashCard::FormFlashCard(PlayerRecords& records)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), deck_(records) {
     SideWindow::prepare(this, QStringLiteral("FormFlashCard"), QStringLiteral("Flash Cards"),
                         Twips::size(6030, 4320));
     ControlKit::setBackground(this, background);
+    setFocusPolicy(Qt::StrongFocus);
     titleStrip_ = compiledPicture(QStringLiteral(":/pictures/flash_title.bmp"), titleSize);
 
     PicFirstFlash = ControlKit::place<QLabel>(this, "PicFirstFlash", Twips::rect(30, 360, 6015, 3975));
     ControlKit::setBackground(PicFirstFlash, background);
-    ControlKit::showPicture(PicFirstFlash, openingPicture());
+    ControlKit::showPicture(PicFirstFlash,
+                            compiledPicture(QStringLiteral(":/pictures/flash_first.jpg"), openingSize));
     PicFlash = ControlKit::place<QLabel>(this, "PicFlash", Twips::rect(30, 360, 6015, 4095));
     ControlKit::setBackground(PicFlash, background);
-    ControlKit::showPicture(PicFlash, firstCardPicture());
+    ControlKit::showPicture(PicFlash, compiledPicture(QStringLiteral(":/pictures/flash_card.jpg"), cardSize));
     PicFlash->setProperty(tagProperty, QString::fromLatin1(tagShow));
     PicFlash->hide();
 
+    placeClickAreas();
+    openingText_ = new TextLayer(
+        QStringLiteral("OpeningText"), [this](QPainter& p) { paintOpeningPage(p); }, PicFirstFlash);
+    cardText_ = new TextLayer(
+        QStringLiteral("CardText"), [this](QPainter& p) { paintCard(p); }, PicFlash);
+    refreshOpeningPage();
+}
+
+void FormFlashCard::placeClickAreas() {
     struct Area {
         const char* name;
         ClickArea* FormFlashCard::*label;
         QLabel* FormFlashCard::*placedOn; // nullptr: the window
         QRect geometry;
         void (FormFlashCard::*handler)();
-        bool showsButton;
     };
     const Area areas[] = {
         {"LabelClose", &FormFlashCard::LabelClose, nullptr, Twips::rect(5640, 120, 255, 255),
-         &FormFlashCard::LabelClose_Click, true},
+         &FormFlashCard::LabelClose_Click},
         {"LabelShowOnlyRemembered", &FormFlashCard::LabelShowOnlyRemembered, &FormFlashCard::PicFirstFlash,
-         Twips::rect(480, 1080, 2775, 255), &FormFlashCard::LabelShowOnlyRemembered_Click, false},
+         Twips::rect(480, 1080, 2775, 255), &FormFlashCard::LabelShowOnlyRemembered_Click},
         {"LabelRemembered", &FormFlashCard::LabelRemembered, &FormFlashCard::PicFirstFlash,
-         Twips::rect(480, 2520, 1455, 255), &FormFlashCard::LabelRemembered_Click, false},
+         Twips::rect(480, 2520, 1455, 255), &FormFlashCard::LabelRemembered_Click},
         {"LabelShowCards", &FormFlashCard::LabelShowCards, &FormFlashCard::PicFirstFlash,
-         Twips::rect(240, 3240, 1695, 375), &FormFlashCard::LabelShowCards_Click, true},
+         Twips::rect(240, 3240, 1695, 375), &FormFlashCard::LabelShowCards_Click},
         {"LabelPrintCards", &FormFlashCard::LabelPrintCards, &FormFlashCard::PicFirstFlash,
-         Twips::rect(2160, 3240, 1695, 375), &FormFlashCard::LabelPrintCards_Click, true},
+         Twips::rect(2160, 3240, 1695, 375), &FormFlashCard::LabelPrintCards_Click},
         {"LabelRemoveAll", &FormFlashCard::LabelRemoveAll, &FormFlashCard::PicFirstFlash,
-         Twips::rect(3960, 3240, 1815, 375), &FormFlashCard::LabelRemoveAll_Click, false},
+         Twips::rect(3960, 3240, 1815, 375), &FormFlashCard::LabelRemoveAll_Click},
         {"LabelPrevious", &FormFlashCard::LabelPrevious, &FormFlashCard::PicFlash,
-         Twips::rect(240, 3360, 975, 255), &FormFlashCard::LabelPrevious_Click, false},
+         Twips::rect(240, 3360, 975, 255), &FormFlashCard::LabelPrevious_Click},
         {"LabelShow", &FormFlashCard::LabelShow, &FormFlashCard::PicFlash, Twips::rect(1440, 3360, 975, 255),
-         &FormFlashCard::LabelShow_Click, true},
+         &FormFlashCard::LabelShow_Click},
         {"LabelNext", &FormFlashCard::LabelNext, &FormFlashCard::PicFlash, Twips::rect(2640, 3360, 1095, 255),
-         &FormFlashCard::LabelNext_Click, false},
+         &FormFlashCard::LabelNext_Click},
         {"LabelAddFlashCard", &FormFlashCard::LabelAddFlashCard, &FormFlashCard::PicFlash,
-         Twips::rect(3840, 3360, 1815, 255), &FormFlashCard::LabelAddFlashCard_Click, false},
+         Twips::rect(3840, 3360, 1815, 255), &FormFlashCard::LabelAddFlashCard_Click},
+        // The card's remembered box, where the card page's picture draws it.
+        {"LabelMarkRemembered", &FormFlashCard::LabelMarkRemembered, &FormFlashCard::PicFlash,
+         FlashCardDrawing::rememberedArea().translated(FlashCardDrawing::cardOnPage.topLeft()),
+         &FormFlashCard::LabelMarkRemembered_Click},
     };
     for (const Area& area : areas) {
         QWidget* parent = area.placedOn == nullptr ? static_cast<QWidget*>(this) : this->*area.placedOn;
-        auto* label = new ClickArea(QString::fromLatin1(area.name), area.geometry, area.showsButton, parent);
+        // Every area lies over a button or a box the pictures draw.
+        auto* label = new ClickArea(QString::fromLatin1(area.name), area.geometry, true, parent);
         connect(label, &ClickArea::clicked, this, area.handler);
         this->*area.label = label;
     }
@@ -89,9 +101,13 @@ FormFlashCard::FormFlashCard() : QWidget(nullptr, Qt::Window | Qt::FramelessWind
     SideWindow::reachBelowOutline(LabelClose);
 }
 
-void FormFlashCard::Open() {
-    SideWindow::open(current_, [] {
-        auto* window = new FormFlashCard; // deletes itself when closed
+void FormFlashCard::Open(PlayerRecords& records, const QObject* recordsKeeper) {
+    SideWindow::open(current_, [&records, recordsKeeper] {
+        auto* window = new FormFlashCard(records); // deletes itself when closed
+        if (recordsKeeper != nullptr) {
+            // Past its keeper the deck would read records that are gone.
+            connect(recordsKeeper, &QObject::destroyed, window, &QWidget::close);
+        }
         window->Form_Load();
         return window;
     });
@@ -101,23 +117,31 @@ FormFlashCard* FormFlashCard::current() {
     return SideWindow::openWindow(current_);
 }
 
-QList<QPixmap> FormFlashCard::printedFaces() {
-    const QPixmap front = ImageFiles::load(frontFile);
-    QList<QPixmap> faces{front.isNull() ? firstCardPicture() : front};
-    const QPixmap back = ImageFiles::load(backFile);
-    if (!back.isNull()) {
-        faces.append(back);
-    }
-    return faces;
-}
-
 void FormFlashCard::Form_Load() {
     SetWindowShape(this, roundedOutline);
 }
 
+bool FormFlashCard::cardPageShown() const {
+    return !PicFlash->isHidden();
+}
+
+bool FormFlashCard::backShown() const {
+    return PicFlash->property(tagProperty).toString() != QLatin1String(tagShow);
+}
+
 void FormFlashCard::LabelShowCards_Click() {
+    run_ = deck_.cards(onlyRemembered_);
+    if (run_.empty()) {
+        message(QStringLiteral("No card is marked remembered yet, so there is nothing to show.\n\n"
+                               "Untick \"Show only remembered cards\" to see the whole deck, and tick "
+                               "Remembered (or press R) on the cards you know."),
+                QMessageBox::Ok);
+        return;
+    }
     PicFlash->setVisible(true);
     PicFirstFlash->setVisible(false);
+    showCard(0);
+    setFocus();
 }
 
 void FormFlashCard::LabelShow_Click() {
@@ -128,14 +152,73 @@ void FormFlashCard::LabelShow_Click() {
         ControlKit::showPicture(PicFlash, ImageFiles::loadOrPlaceholder(frontFile, cardSize));
         PicFlash->setProperty(tagProperty, QString::fromLatin1(tagShow));
     }
+    refreshCard();
 }
 
 void FormFlashCard::LabelClose_Click() {
     close();
 }
 
-void FormFlashCard::LabelPrintCards_Click() {
-    PicturePrinting::printWithDialog(this, windowTitle(), printedFaces());
+void FormFlashCard::LabelPrevious_Click() {
+    if (!run_.empty()) {
+        showCard((index_ + run_.size() - 1) % run_.size());
+    }
+}
+
+void FormFlashCard::LabelNext_Click() {
+    if (!run_.empty()) {
+        showCard((index_ + 1) % run_.size());
+    }
+}
+
+// A card comes up with its first face.
+void FormFlashCard::showCard(std::size_t index) {
+    index_ = index;
+    if (backShown()) {
+        LabelShow_Click();
+    }
+    refreshCard();
+}
+
+void FormFlashCard::keyPressEvent(QKeyEvent* event) {
+    if (!cardPageShown()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        LabelPrevious_Click();
+        break;
+    case Qt::Key_Right:
+        LabelNext_Click();
+        break;
+    case Qt::Key_Space:
+        LabelShow_Click();
+        break;
+    case Qt::Key_R:
+        LabelMarkRemembered_Click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void FormFlashCard::message(const QString& text, QMessageBox::StandardButtons buttons,
+                            std::function<void()> onYes) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text, buttons, this);
+    box->setObjectName(QStringLiteral("FlashCardMessage"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    if (buttons.testFlag(QMessageBox::No)) {
+        box->setDefaultButton(QMessageBox::No);
+    }
+    connect(box, &QMessageBox::finished, this, [onYes = std::move(onYes)](int result) {
+        if (result == QMessageBox::Yes && onYes) {
+            onYes();
+        }
+    });
+    box->open();
 }
 
 void FormFlashCard::paintEvent(QPaintEvent* event) {

@@ -1,28 +1,35 @@
 #pragma once
 
-#include <QList>
+#include "CardDeck.h"
+
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
-class ClickArea;
-class QLabel;
+#include <functional>
+#include <vector>
 
-// The flash-card window: an opening page and a card page whose picture turns between its two
-// faces. The face shown is kept in the tag of the card page's picture box `PicFlash`.
+class ClickArea;
+class PlayerRecords;
+class QLabel;
+class TextLayer;
+
+// The flash-card window: an opening page and a card page that shows one card of the deck at a time,
+// written over the picture of the face shown. The face is kept in the tag of the card page's
+// picture box `PicFlash`. Own cards and remembered marks live only in the player's records.
 class FormFlashCard : public QWidget {
     Q_OBJECT
 
 public:
-    // Creates and shows the window if none is open (its load step runs then), otherwise brings
-    // the open one to the front as it is. Modeless and without an owner.
-    static void Open();
+    // Creates and shows the window over the player's records if none is open (its load step runs
+    // then), otherwise brings the open one to the front as it is. Modeless and without an owner.
+    // The window closes when `recordsKeeper`, which keeps the records, is destroyed; without one,
+    // `records` must outlive the window.
+    static void Open(PlayerRecords& records, const QObject* recordsKeeper = nullptr);
 
     // The open window, or nullptr.
     static FormFlashCard* current();
-
-    // The card faces as printed: the front, and the back when its file can be read.
-    static QList<QPixmap> printedFaces();
 
     // Name of the text-tag property of `PicFlash` and the two tags it holds.
     static constexpr const char* tagProperty = "Tag";
@@ -31,28 +38,48 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    FormFlashCard();
+    explicit FormFlashCard(PlayerRecords& records);
+    void placeClickAreas();
 
     void Form_Load();
     void LabelShowCards_Click();
     void LabelShow_Click();
     void LabelClose_Click();
     void LabelPrintCards_Click();
-    // Areas without a button of their own; they take the click and do nothing.
-    void LabelShowOnlyRemembered_Click() {}
-    void LabelRemembered_Click() {}
-    void LabelRemoveAll_Click() {}
-    void LabelPrevious_Click() {}
-    void LabelNext_Click() {}
-    void LabelAddFlashCard_Click() {}
+    void LabelShowOnlyRemembered_Click();
+    void LabelRemembered_Click();
+    void LabelRemoveAll_Click();
+    void LabelPrevious_Click();
+    void LabelNext_Click();
+    void LabelAddFlashCard_Click();
+    void LabelMarkRemembered_Click();
+
+    bool cardPageShown() const;
+    bool backShown() const;
+    void showCard(std::size_t index);
+    void cardAdded(const QString& word);
+    void refreshOpeningPage();
+    void refreshCard();
+    void paintOpeningPage(QPainter& painter) const;
+    void paintCard(QPainter& painter) const;
+    // A message over this window, modal to it alone; `onYes` runs when a question is answered Yes.
+    void message(const QString& text, QMessageBox::StandardButtons buttons, std::function<void()> onYes = {});
 
     static QPointer<FormFlashCard> current_;
+
+    CardDeck deck_;
+    bool onlyRemembered_ = false;
+    std::vector<FlashCard> run_; // what the card page runs through, fixed when it is shown
+    std::size_t index_ = 0;
 
     QPixmap titleStrip_;
     QLabel* PicFirstFlash = nullptr;
     QLabel* PicFlash = nullptr;
+    TextLayer* openingText_ = nullptr;
+    TextLayer* cardText_ = nullptr;
     ClickArea* LabelClose = nullptr;
     ClickArea* LabelShowOnlyRemembered = nullptr;
     ClickArea* LabelRemembered = nullptr;
@@ -63,4 +90,5 @@ private:
     ClickArea* LabelShow = nullptr;
     ClickArea* LabelNext = nullptr;
     ClickArea* LabelAddFlashCard = nullptr;
+    ClickArea* LabelMarkRemembered = nullptr;
 };

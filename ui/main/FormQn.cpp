@@ -223,7 +223,7 @@ void FormQn::pictureStart_Click() {
     }
     const std::string key = selectedNodeKey();
     if (key == "m26") {
-        FormFlashCard::Open();
+        FormFlashCard::Open(records(), this);
     } else if (key == "m10") {
         FormPrintPoster::Open();
     } else if (isQuizModule(key)) {
