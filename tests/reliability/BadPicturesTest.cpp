@@ -196,7 +196,7 @@ void BadPicturesTest::pictureRunToTheResults() {
 }
 
 // Each side window opened from the tree, turned to the screens that read files, printed to a file and
-// closed; the pictures that would be printed fall back to the compiled ones.
+// closed; printing draws the cards and the poster, which read no picture file.
 void BadPicturesTest::sideWindowsOpenTurnAndPrint() {
     QFETCH(Damage, damage);
     QFETCH(bool, unreadable);
@@ -217,13 +217,8 @@ void BadPicturesTest::sideWindowsOpenTurnAndPrint() {
         VERIFY_SHOWN(cards->findChild<QLabel*>("PicFlash")->pixmap());
         VERIFY_NO_STRAY_WINDOW(withCards);
     }
-    const QList<QPixmap> faces = FormFlashCard::printedFaces();
-    QVERIFY(!faces.isEmpty());
-    for (const QPixmap& face : faces) {
-        QVERIFY(!face.isNull());
-        QVERIFY(!isPlaceholder(face));
-    }
-    PicturePrinting::printPictures(pdf, faces);
+    const std::vector<FlashCard> someCards(builtInDeck().begin(), builtInDeck().begin() + 6);
+    QVERIFY(PicturePrinting::printCards(pdf, someCards));
     SideWindowTesting::click(cards->findChild<QWidget*>("LabelClose"));
     SideWindowTesting::processDeletions();
     QVERIFY(FormFlashCard::current() == nullptr);
@@ -240,10 +235,8 @@ void BadPicturesTest::sideWindowsOpenTurnAndPrint() {
     VERIFY_NO_STRAY_WINDOW(withPoster);
     SideWindowTesting::click(poster->findChild<QWidget*>("LabelSecondScreenClose"));
     VERIFY_SHOWN(screen->pixmap());
-    const QPixmap posterPrinted = FormPrintPoster::printedPoster();
-    QVERIFY(!posterPrinted.isNull());
-    QVERIFY(!isPlaceholder(posterPrinted));
-    PicturePrinting::printPictures(pdf, {posterPrinted});
+    QPdfWriter posterPdf(printed.filePath(QStringLiteral("poster.pdf")));
+    QVERIFY(PicturePrinting::printPoster(posterPdf));
     SideWindowTesting::click(poster->findChild<QWidget*>("LabelFirstScreenClose"));
     SideWindowTesting::processDeletions();
     QVERIFY(FormPrintPoster::current() == nullptr);

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -150,8 +151,9 @@ QString Monkey::step() {
     }
     QCoreApplication::processEvents();
     // A click on a side window may reach its print area; the monkey never prints.
-    if (auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-        print->reject();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (qobject_cast<QPrintDialog*>(modal) != nullptr || qobject_cast<QPrintPreviewDialog*>(modal) != nullptr) {
+        static_cast<QDialog*>(modal)->reject();
         event += QStringLiteral(", print dialog cancelled");
     }
     SideWindowTesting::processDeletions();
@@ -304,7 +306,12 @@ QString Monkey::closeDialog() {
             QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
             return QStringLiteral("Escape to ") + dialog->objectName();
         }
-        QPushButton* close = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+        const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QPushButton* close = buttons != nullptr ? buttons->button(QDialogButtonBox::Close) : nullptr;
+        if (close == nullptr) { // a question box: its refusal
+            dialog->reject();
+            return QStringLiteral("Reject ") + dialog->objectName();
+        }
         QTest::mouseClick(close, Qt::LeftButton);
         return QStringLiteral("Close of ") + dialog->objectName();
     }

@@ -48,8 +48,8 @@ private slots:
     void sectionButtonsFrameTheirSection_data();
     void sectionButtonsFrameTheirSection();
     void viewShowsNoFrameAfterASection();
-    void printAreasAskForAPrinter_data();
-    void printAreasAskForAPrinter();
+    void printAreasOpenThePrintPreview_data();
+    void printAreasOpenThePrintPreview();
     void closeAndReopenRestoresTheFirstState_data();
     void closeAndReopenRestoresTheFirstState();
     void openWhileOpenKeepsTheCurrentScreen();
@@ -219,13 +219,14 @@ void FormPrintPosterTest::viewShowsNoFrameAfterASection() {
     QVERIFY(!highlight()->isVisible());
 }
 
-void FormPrintPosterTest::printAreasAskForAPrinter_data() {
+void FormPrintPosterTest::printAreasOpenThePrintPreview_data() {
     QTest::addColumn<bool>("viewScreen");
     QTest::addRow("LabelFirstScreenPrint") << false;
     QTest::addRow("LabelSecondScreenPrint") << true;
 }
 
-void FormPrintPosterTest::printAreasAskForAPrinter() {
+// Print shows the poster in Qt's print preview, whose Print button leads to the print dialog.
+void FormPrintPosterTest::printAreasOpenThePrintPreview() {
     QFETCH(bool, viewScreen);
     FormPrintPoster* window = open();
     if (viewScreen) {
@@ -233,7 +234,7 @@ void FormPrintPosterTest::printAreasAskForAPrinter() {
     }
     ModalDialogCatcher dialogs;
     click(control(QTest::currentDataTag()));
-    QCOMPARE(dialogs.seen(), QStringLiteral("QPrintDialog"));
+    QCOMPARE(dialogs.seen(), QStringLiteral("QPrintPreviewDialog"));
     QCOMPARE(dialogs.modality(), Qt::WindowModal);
     QCOMPARE(FormPrintPoster::current(), window);
     verifyScreen(viewScreen);

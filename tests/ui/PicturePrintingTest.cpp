@@ -1,34 +1,25 @@
 #include "PicturePrinting.h"
-#include "CompiledPicture.h"
-#include "FormFlashCard.h"
-#include "FormPrintPoster.h"
-#include "ImageFiles.h"
+
+#include "FlashCardDrawing.h"
+#include "FlashDeck.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(QList<QSize>)
-
 namespace {
 
-const QSize posterSize(391, 477);
-const QSize cardSize(398, 267);
-
-void writePicture(const QString& path, QSize size, QColor colour, const char* format) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QVERIFY(image.save(path, format));
-}
-
-// What a PDF file holds, as far as these tests look: its pages and the sizes of its pictures.
+// What a PDF file holds, as far as these tests look: its pages, its pictures and its text.
 struct PdfSummary {
     bool isPdf = false;
     int pages = 0;
-    QList<QSize> images;
+    int images = 0;
+    QString text; // as pdftotext reads it, pages apart by form feeds
 };
 
 PdfSummary summarise(const QString& path) {
@@ -36,19 +27,45 @@ PdfSummary summarise(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    const QByteArray pdf = file.readAll();
+    const QString pdf = QString::fromLatin1(file.readAll());
     PdfSummary summary;
-    summary.isPdf = pdf.startsWith("%PDF-");
-    const QString text = QString::fromLatin1(pdf);
+    summary.isPdf = pdf.startsWith(QStringLiteral("%PDF-"));
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    summary.pages = int(text.count(page));
-    static const QRegularExpression image(
-        QStringLiteral("/Subtype\\s*/Image\\b[^>]*?/Width\\s+(\\d+)[^>]*?/Height\\s+(\\d+)"));
-    for (auto match = image.globalMatch(text); match.hasNext();) {
-        const auto found = match.next();
-        summary.images.append(QSize(found.captured(1).toInt(), found.captured(2).toInt()));
+    summary.pages = int(pdf.count(page));
+    static const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image\\b"));
+    summary.images = int(pdf.count(image));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (pdftotext.waitForFinished(60000) && pdftotext.exitCode() == 0) {
+        summary.text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     }
     return summary;
+}
+
+std::vector<FlashCard> firstCards(std::size_t count) {
+    return {builtInDeck().begin(), builtInDeck().begin() + std::ptrdiff_t(count)};
+}
+
+// The words, meanings and examples of `cards` all stand in `text`, with their spaces as the PDF's
+// layout spreads them.
+void verifyCardsIn(const QString& text, const std::vector<FlashCard>& cards) {
+    // The fonts set "ff" and "fi" as ligatures, which the PDF's text gives back as one character.
+    const QString plain = text.normalized(QString::NormalizationForm_KC).simplified();
+    for (const FlashCard& card : cards) {
+        for (const std::string& field : {card.word, card.partOfSpeech, card.meaning, card.example}) {
+            if (field.empty()) {
+                continue;
+            }
+            // A long meaning or example wraps over lines (after a space or a hyphen) that the layout
+            // sets beside the other face.
+            static const QRegularExpression breaks(QStringLiteral("[ -]"));
+            const QStringList words = QString::fromStdString(field).split(breaks, Qt::SkipEmptyParts);
+            for (const QString& word : words) {
+                QVERIFY2(plain.contains(word), qPrintable(word + " of " + QString::fromStdString(card.word)));
+            }
+        }
+        QVERIFY2(plain.contains(QString::fromStdString(card.word)), card.word.c_str());
+    }
 }
 
 } // namespace
@@ -57,119 +74,142 @@ class PicturePrintingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
+    void initTestCase();
 
-    void placementFillsThePageKeepingProportions_data();
-    void placementFillsThePageKeepingProportions();
-    void posterPrintsOnOnePage();
-    void posterFallsBackToTheCompiledPicture();
-    void cardsPrintBothFaces_data();
-    void cardsPrintBothFaces();
-    void nullPicturesAreLeftOut();
+    void everyCardOfTheDeckFitsItsFaces();
+    void cardSheetFitsRowsOfFrontAndBack_data();
+    void cardSheetFitsRowsOfFrontAndBack();
+    void cardsPrintAsTextOnAsManyPagesAsNeeded_data();
+    void cardsPrintAsTextOnAsManyPagesAsNeeded();
+    void ownCardsPrintToo();
+    void noCardsPrintNothing();
+    void posterPrintsItsSectionsOnOnePageWithoutTheWindow_data();
+    void posterPrintsItsSectionsOnOnePageWithoutTheWindow();
 
 private:
-    PdfSummary print(const QList<QPixmap>& pictures);
+    QString path(const QString& name) const { return folder_.filePath(name); }
 
     QTemporaryDir folder_;
-    QString images_;
 };
 
-void PicturePrintingTest::init() {
+void PicturePrintingTest::initTestCase() {
     QVERIFY(folder_.isValid());
-    images_ = folder_.filePath(QString::fromLatin1(QTest::currentTestFunction()) + "-" +
-                               QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
-    QVERIFY(QDir().mkpath(images_));
-    ImageFiles::setImagesFolder(images_);
+    QProcess probe;
+    probe.start(QStringLiteral("pdftotext"), {QStringLiteral("-v")});
+    QVERIFY2(probe.waitForFinished(10000), "pdftotext (poppler-utils) is needed");
 }
 
-PdfSummary PicturePrintingTest::print(const QList<QPixmap>& pictures) {
+// The dialog refuses an own card that does not fit; the deck's own cards must fit the same faces.
+void PicturePrintingTest::everyCardOfTheDeckFitsItsFaces() {
+    for (const FlashCard& card : builtInDeck()) {
+        QVERIFY2(FlashCardDrawing::wordFits(QString::fromStdString(card.word)), card.word.c_str());
+        QVERIFY2(FlashCardDrawing::meaningFits(QString::fromStdString(card.meaning)), card.meaning.c_str());
+        QVERIFY2(FlashCardDrawing::exampleFits(QString::fromStdString(card.example)), card.example.c_str());
+    }
+    QVERIFY(!FlashCardDrawing::wordFits(QStringLiteral("Antidisestablishmentarianistically")));
+    QVERIFY(!FlashCardDrawing::wordFits(QStringLiteral("two\nlines")));
+    QVERIFY(
+        !FlashCardDrawing::meaningFits(QStringLiteral("far too long for the back of a card ").repeated(6)));
+}
+
+void PicturePrintingTest::cardSheetFitsRowsOfFrontAndBack_data() {
+    QTest::addColumn<QSizeF>("page");
+    QTest::addColumn<QSizeF>("face");
+    QTest::addColumn<int>("rows");
+    // A face is 374 by 184 units.
+    QTest::addRow("A4 upright at 1200 dpi") << QSizeF(8917, 13016) << QSizeF(4458.5, 4458.5 * 184 / 374) << 5;
+    QTest::addRow("A4 on its side") << QSizeF(13016, 8917) << QSizeF(6508, 6508.0 * 184 / 374) << 2;
+    QTest::addRow("a page too short for one row") << QSizeF(748, 100) << QSizeF(374, 184) << 1;
+}
+
+void PicturePrintingTest::cardSheetFitsRowsOfFrontAndBack() {
+    QFETCH(QSizeF, page);
+    QFETCH(QSizeF, face);
+    QFETCH(int, rows);
+    const PicturePrinting::CardSheet sheet = PicturePrinting::cardSheet(page);
+    QCOMPARE(sheet.face, face);
+    QCOMPARE(sheet.rowsPerPage, rows);
+    QVERIFY(sheet.face.width() * 2 <= page.width());
+}
+
+void PicturePrintingTest::cardsPrintAsTextOnAsManyPagesAsNeeded_data() {
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<int>("pages");
+    QTest::addRow("one card") << 1 << 1;
+    QTest::addRow("a full page") << 5 << 1;
+    QTest::addRow("one over") << 6 << 2;
+    QTest::addRow("the whole deck") << int(builtInDeck().size()) << int((builtInDeck().size() + 4) / 5);
+}
+
+// The printer at its own resolution, writing a PDF: the words are text, and no picture is printed.
+void PicturePrintingTest::cardsPrintAsTextOnAsManyPagesAsNeeded() {
+    QFETCH(int, cards);
+    QFETCH(int, pages);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString path = QDir(images_).filePath(QStringLiteral("printed.pdf"));
-    printer.setOutputFileName(path);
-    PicturePrinting::printPictures(printer, pictures);
-    return summarise(path);
-}
-
-void PicturePrintingTest::placementFillsThePageKeepingProportions_data() {
-    QTest::addColumn<QSize>("picture");
-    QTest::addColumn<QSize>("page");
-    QTest::addColumn<QRect>("expected");
-    QTest::addRow("tall picture on a wide page")
-        << QSize(100, 200) << QSize(1000, 500) << QRect(375, 0, 250, 500);
-    QTest::addRow("wide picture on a tall page")
-        << QSize(200, 100) << QSize(500, 1000) << QRect(0, 375, 500, 250);
-    QTest::addRow("picture enlarged") << QSize(391, 477) << QSize(782, 1000) << QRect(0, 23, 782, 954);
-    QTest::addRow("picture shrunk") << QSize(800, 400) << QSize(400, 400) << QRect(0, 100, 400, 200);
-}
-
-void PicturePrintingTest::placementFillsThePageKeepingProportions() {
-    QFETCH(QSize, picture);
-    QFETCH(QSize, page);
-    QFETCH(QRect, expected);
-    QCOMPARE(PicturePrinting::placement(picture, page), expected);
-}
-
-void PicturePrintingTest::posterPrintsOnOnePage() {
-    writePicture(QDir(images_).filePath("PrintPosterView.bmp"), posterSize, Qt::darkCyan, "BMP");
-    const QList<QPixmap> printed{FormPrintPoster::printedPoster()};
-    QCOMPARE(printed.front().toImage(), ImageFiles::load("Images\\PrintPosterView.bmp").toImage());
-    const PdfSummary pdf = print(printed);
-    QVERIFY(pdf.isPdf);
-    QCOMPARE(pdf.pages, 1);
-    QCOMPARE(pdf.images, QList<QSize>{posterSize});
-}
-
-void PicturePrintingTest::posterFallsBackToTheCompiledPicture() {
-    const QPixmap poster = FormPrintPoster::printedPoster();
-    QCOMPARE(poster.toImage(), compiledPicture(":/pictures/poster.bmp", posterSize).toImage());
-    const PdfSummary pdf = print({poster});
-    QVERIFY(pdf.isPdf);
-    QCOMPARE(pdf.pages, 1);
-    QCOMPARE(pdf.images, QList<QSize>{posterSize});
-}
-
-void PicturePrintingTest::cardsPrintBothFaces_data() {
-    QTest::addColumn<bool>("frontFile");
-    QTest::addColumn<bool>("backFile");
-    QTest::addColumn<int>("pages");
-    QTest::addRow("both faces") << true << true << 2;
-    QTest::addRow("back missing") << true << false << 1;
-    QTest::addRow("front missing") << false << true << 2;
-    QTest::addRow("no files") << false << false << 1;
-}
-
-// The front falls back to the compiled card; a back that cannot be read is not printed.
-void PicturePrintingTest::cardsPrintBothFaces() {
-    QFETCH(bool, frontFile);
-    QFETCH(bool, backFile);
-    QFETCH(int, pages);
-    if (frontFile) {
-        writePicture(QDir(images_).filePath("FlashButtonShow.JPG"), cardSize, Qt::darkBlue, "JPG");
-    }
-    if (backFile) {
-        writePicture(QDir(images_).filePath("FlashButtonHide.JPG"), cardSize, Qt::darkRed, "JPG");
-    }
-    const QList<QPixmap> faces = FormFlashCard::printedFaces();
-    QCOMPARE(faces.size(), pages);
-    const QPixmap front = frontFile ? ImageFiles::load("Images\\FlashButtonShow.JPG")
-                                    : compiledPicture(":/pictures/flash_card.jpg", cardSize);
-    QCOMPARE(faces.front().toImage(), front.toImage());
-    if (backFile) {
-        QCOMPARE(faces.back().toImage(), ImageFiles::load("Images\\FlashButtonHide.JPG").toImage());
-    }
-    const PdfSummary pdf = print(faces);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const QString file = path(QStringLiteral("cards-%1.pdf").arg(cards));
+    printer.setOutputFileName(file);
+    QCOMPARE(PicturePrinting::cardSheet(QSizeF(printer.width(), printer.height())).rowsPerPage, 5);
+    const std::vector<FlashCard> printed = firstCards(std::size_t(cards));
+    QVERIFY(PicturePrinting::printCards(printer, printed));
+    const PdfSummary pdf = summarise(file);
     QVERIFY(pdf.isPdf);
     QCOMPARE(pdf.pages, pages);
-    QCOMPARE(pdf.images, QList<QSize>(pages, cardSize));
+    QCOMPARE(pdf.images, 0);
+    verifyCardsIn(pdf.text, printed);
+    QCOMPARE(int(pdf.text.count(QLatin1Char('\f'))), pages);
 }
 
-void PicturePrintingTest::nullPicturesAreLeftOut() {
-    const QPixmap picture = compiledPicture(":/pictures/poster.bmp", posterSize);
-    const PdfSummary pdf = print({QPixmap(), picture, QPixmap()});
+void PicturePrintingTest::ownCardsPrintToo() {
+    QPdfWriter writer(path(QStringLiteral("own.pdf")));
+    writer.setResolution(600);
+    std::vector<FlashCard> cards = firstCards(2);
+    cards.push_back({"Petrichor", "", "the smell of rain on dry earth", "", true});
+    QVERIFY(PicturePrinting::printCards(writer, cards));
+    const PdfSummary pdf = summarise(path(QStringLiteral("own.pdf")));
+    QCOMPARE(pdf.pages, 1);
+    verifyCardsIn(pdf.text, cards);
+    QVERIFY(pdf.text.contains(QStringLiteral("your own card")));
+}
+
+void PicturePrintingTest::noCardsPrintNothing() {
+    QPdfWriter writer(path(QStringLiteral("none.pdf")));
+    QVERIFY(PicturePrinting::printCards(writer, {}));
+    QVERIFY(!QFile::exists(path(QStringLiteral("none.pdf"))) ||
+            QFile(path(QStringLiteral("none.pdf"))).size() == 0);
+}
+
+void PicturePrintingTest::posterPrintsItsSectionsOnOnePageWithoutTheWindow_data() {
+    QTest::addColumn<int>("orientation");
+    QTest::addRow("upright") << int(QPageLayout::Portrait);
+    QTest::addRow("on its side") << int(QPageLayout::Landscape);
+}
+
+void PicturePrintingTest::posterPrintsItsSectionsOnOnePageWithoutTheWindow() {
+    QFETCH(int, orientation);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageOrientation(QPageLayout::Orientation(orientation));
+    const QString file = path(QStringLiteral("poster-%1.pdf").arg(orientation));
+    printer.setOutputFileName(file);
+    QVERIFY(PicturePrinting::printPoster(printer));
+    const PdfSummary pdf = summarise(file);
     QVERIFY(pdf.isPdf);
     QCOMPARE(pdf.pages, 1);
-    QCOMPARE(pdf.images, QList<QSize>{posterSize});
+    QCOMPARE(pdf.images, 0);
+    for (const char* heading : {"Inverses of 1 to 20", "Squares & Cubes", "Percentages", "Cheat Sheet"}) {
+        QVERIFY2(pdf.text.contains(QLatin1String(heading)), heading);
+    }
+    // A few cells of the tables and lines of the sheet.
+    for (const char* cell : {"0.1429", "14.29%", "6859", "37.5%", "a² − b² = (a + b)(a − b)"}) {
+        QVERIFY2(pdf.text.contains(QString::fromUtf8(cell)), cell);
+    }
+    // None of the window: no title bar's caption, no buttons.
+    for (const char* chrome : {"Print", "Back", "Close", "View"}) {
+        QVERIFY2(!pdf.text.contains(QLatin1String(chrome)), chrome);
+    }
 }
 
 QTEST_MAIN(PicturePrintingTest)

@@ -12,6 +12,7 @@
 #include "WindowShape.h"
 
 #include <QLabel>
+#include <QPrinter>
 
 namespace {
 
@@ -105,11 +106,6 @@ FormPrintPoster* FormPrintPoster::current() {
     return SideWindow::openWindow(current_);
 }
 
-QPixmap FormPrintPoster::printedPoster() {
-    const QPixmap view = ImageFiles::load(viewScreenFile);
-    return view.isNull() ? compiledPoster() : view;
-}
-
 void FormPrintPoster::Form_Load() {
     SetWindowShape(this, roundedOutline);
 }
@@ -161,8 +157,11 @@ void FormPrintPoster::LabelSecondScreenPrint_Click() {
     printPoster();
 }
 
+// The poster itself, drawn for the printer as the view screen draws it, without the window's
+// title bar and buttons.
 void FormPrintPoster::printPoster() {
-    PicturePrinting::printWithDialog(this, windowTitle(), {printedPoster()});
+    PicturePrinting::preview(this, windowTitle(),
+                             [](QPrinter& printer) { PicturePrinting::printPoster(printer); });
 }
 
 void FormPrintPoster::LabelTextBox_Click() {

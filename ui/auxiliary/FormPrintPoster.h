@@ -24,9 +24,6 @@ public:
     // The open window, or nullptr.
     static FormPrintPoster* current();
 
-    // The poster as printed: the view screen's picture.
-    static QPixmap printedPoster();
-
 private:
     FormPrintPoster();
 

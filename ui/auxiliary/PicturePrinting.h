@@ -1,24 +1,45 @@
 #pragma once
 
-#include <QList>
-#include <QPixmap>
-#include <QRect>
+#include "FlashCardDrawing.h"
+#include "FlashDeck.h"
+
+#include <QSizeF>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class QPagedPaintDevice;
+class QPrinter;
+class QPrintPreviewDialog;
 class QWidget;
 
+// Printing the flash cards and the poster with the drawings the pictures are made of, at the
+// printer's resolution and with real text.
 namespace PicturePrinting {
 
-// Where a picture goes on a page: as large as the page allows, keeping its proportions, centred.
-QRect placement(QSize picture, QSize page);
+// The texts of a card as the drawing takes them.
+FlashCardDrawing::Card drawnCard(const FlashCard& card);
 
-// Puts each picture on a page of its own, as large as the printable area allows, keeping its
-// proportions, centred. Pictures that are null are left out.
-void printPictures(QPagedPaintDevice& device, const QList<QPixmap>& pictures);
+// How the cards go on a page of `page` device pixels: one row a card, its front beside its back,
+// each face as wide as half the page.
+struct CardSheet {
+    QSizeF face;
+    int rowsPerPage = 1;
+};
+CardSheet cardSheet(QSizeF page);
 
-// Opens the print dialog over `parent`, modal to that window only, and prints the pictures on the
-// printer (or into the PDF file) the user picks; a cancelled dialog prints nothing.
-void printWithDialog(QWidget* parent, const QString& documentName, const QList<QPixmap>& pictures);
+// The cards, front and back side by side, with cut lines around each card and a fold line between
+// its faces; as many rows to a page as fit. Nothing is printed for no cards. False when the device
+// cannot be painted on.
+bool printCards(QPagedPaintDevice& device, const std::vector<FlashCard>& cards);
+
+// The poster alone on one page. False when the device cannot be painted on.
+bool printPoster(QPagedPaintDevice& device);
+
+// Opens Qt's print preview over `parent`, modal to that window only, showing what `print` paints;
+// its Print button leads to the print dialog. The preview deletes itself when closed.
+QPrintPreviewDialog* preview(QWidget* parent, const QString& documentName,
+                             std::function<void(QPrinter&)> print);
 
 } // namespace PicturePrinting
