@@ -160,6 +160,10 @@ void PicturePrintingTest::cardsPrintAsTextOnAsManyPagesAsNeeded() {
     QCOMPARE(pdf.images, 0);
     verifyCardsIn(pdf.text, printed);
     QCOMPARE(int(pdf.text.count(QLatin1Char('\f'))), pages);
+    // Only the cards: none of the card page's buttons, place in the deck or remembered box.
+    for (const char* chrome : {"Previous", "Next", "Add Card", "Card 1 of", "Remembered", "Flash Cards"}) {
+        QVERIFY2(!pdf.text.contains(QLatin1String(chrome)), chrome);
+    }
 }
 
 void PicturePrintingTest::ownCardsPrintToo() {
