@@ -238,11 +238,13 @@ QString Monkey::pressKey() {
     if (target == nullptr) {
         target = form_->windowHandle();
     }
+    // Named first: the key may close a dialog and take its window with it.
+    const QString targetName = target->objectName();
     QTest::keyClick(target, key, modifiers);
     return QStringLiteral("key %1 (modifiers %2) to %3")
         .arg(QKeySequence(key).toString())
         .arg(int(modifiers))
-        .arg(target->objectName());
+        .arg(targetName);
 }
 
 QString Monkey::tick() {
