@@ -17,9 +17,10 @@
 
 namespace {
 
-// A copy of ours listens right after it binds; a refused connection is retried for a short while
-// so that a copy caught between bind() and listen() is still recognised.
-constexpr int connectAttempts = 20;
+// A copy of ours listens right after it binds; a refused connection is retried for up to a second
+// so that a copy caught between bind() and listen() is still recognised, even when ten copies start
+// at once on a busy machine and the holder is not scheduled for a while.
+constexpr int connectAttempts = 200;
 constexpr long connectRetryNanoseconds = 5'000'000;
 constexpr int listenBacklog = 16;
 // Out of descriptors or memory, a waiting connection cannot be taken; it is tried again after this.
