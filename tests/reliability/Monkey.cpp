@@ -17,7 +17,6 @@
 #include <QWindow>
 
 #include <array>
-#include <limits>
 
 namespace {
 
@@ -108,7 +107,8 @@ void Monkey::makeWindow() {
     form_ = std::make_unique<FormQn>(&gameRandom_);
     driver_ = std::make_unique<MainWindowDriver>(*form_);
     // Time passes only by the monkey's ticks, so that a seed replays exactly.
-    form_->findChild<QTimer*>(QStringLiteral("Timer1"))->setInterval(std::numeric_limits<int>::max());
+    // The timer still runs and stops as the game says; its own firings are not heard.
+    form_->findChild<QTimer*>(QStringLiteral("Timer1"))->blockSignals(true);
     form_->setMessageHook(
         [this](const QString& text, MessageButtons buttons) { return answerBox(text, buttons); });
     QObject::connect(form_.get(), &FormQn::exitConfirmed, form_.get(), [this] { exited_ = true; });

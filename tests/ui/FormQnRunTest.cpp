@@ -325,10 +325,13 @@ void FormQnRunTest::countdownTicksFromItsTimer() {
     Harness h;
     h.startRun("m1");
     auto* timer = h.control<QTimer>("Timer1");
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     timer->setSingleShot(true);
     timer->setInterval(0);
     timer->start();
     QTRY_COMPARE(h.text("LabelTime"), QStringLiteral("00 : 59"));
+    // Armed again at once for the next second of the run.
+    QVERIFY(timer->isActive());
 }
 
 void FormQnRunTest::optionCaptionsShowAmpersands() {

@@ -109,6 +109,8 @@ void StartEndSplashTest::loadStartsTheTimerAndCreatesNothingElse() {
     QVERIFY(!seen.shown);
     QVERIFY(timerOf(splash)->isActive());
     QCOMPARE(timerOf(splash)->interval(), 2000);
+    QVERIFY(timerOf(splash)->isSingleShot());
+    QCOMPARE(timerOf(splash)->timerType(), Qt::PreciseTimer);
     // No part of the quiz exists before the timer fires.
     QVERIFY(splash.mainWindow() == nullptr);
     QVERIFY(mainWindows().isEmpty());

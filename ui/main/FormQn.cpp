@@ -12,6 +12,7 @@
 #include "QuizGame.h"
 #include "RandomSource.h"
 #include "SessionRecords.h"
+#include "TickSchedule.h"
 #include "Twips.h"
 #include "WindowShape.h"
 
@@ -77,6 +78,7 @@ FormQn::FormQn(RandomSource* random, PlayerRecords* records, QWidget* parent)
     skin_.convertTo(QImage::Format_Indexed8);
 
     c_ = buildFormQnControls(this);
+    tickSchedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(c_.Timer1->interval()));
     timeFont_ = c_.LabelTime->font();
     game_ = std::make_unique<QuizGame>(*this, Module1::questionBank(), *random);
     connectHandlers();
@@ -163,7 +165,7 @@ void FormQn::connectHandlers() {
     connect(c_.Option[3], &QRadioButton::clicked, this, &FormQn::Option4_Click);
     connect(c_.CheckShowAnswer, &QCheckBox::clicked, this, &FormQn::CheckShowAnswer_Click);
     connect(c_.CheckTimeConstraint, &QCheckBox::clicked, this, &FormQn::CheckTimeConstraint_Click);
-    connect(c_.Timer1, &QTimer::timeout, this, &FormQn::Timer1_Timer);
+    connect(c_.Timer1, &QTimer::timeout, this, &FormQn::countdownTick);
     connectKeyboard();
 }
 
@@ -245,6 +247,12 @@ void FormQn::LabelHere_Click() {
 }
 void FormQn::Timer1_Timer() {
     game_->Timer1_Timer();
+}
+
+void FormQn::countdownTick() {
+    // Armed before the tick runs, as the tick may stop the timer (the time-up box).
+    c_.Timer1->start(tickSchedule_->tick());
+    Timer1_Timer();
 }
 
 void FormQn::Option1_Click() {

@@ -22,6 +22,7 @@ class QTreeWidgetItem;
 class PlayerRecords;
 class QuizGame;
 class RandomSource;
+class TickSchedule;
 
 // The main window: the module tree, the start and end frames, the question area, the answer strip,
 // the progress marks and the Next, Skip and Quit controls. Clicks go to the game; the game tells the
@@ -143,12 +144,15 @@ private:
     void levelSelected(Level level);
     static QString levelBreadcrumb(Level level);
     MessageResult showMessageBox(const QString& text, MessageButtons buttons);
+    // Timer1 has fired: arms it for the next second of the schedule, then the countdown's tick.
+    void countdownTick();
 
     std::unique_ptr<RandomSource> ownRandom_;
     std::unique_ptr<PlayerRecords> ownRecords_;
     PlayerRecords* records_ = nullptr;
     FormQnControls c_;
     std::unique_ptr<QuizGame> game_;
+    std::unique_ptr<TickSchedule> tickSchedule_; // when Timer1's next tick is due
     QImage skin_;
     std::array<QPixmap, 3> imageList_; // the tree's node pictures 1 to 3
     QFont timeFont_;                   // the time field's font as laid out

@@ -291,6 +291,8 @@ FormQnControls buildFormQnControls(QWidget* window) {
     c.Timer1 = new QTimer(window);
     c.Timer1->setObjectName(QStringLiteral("Timer1"));
     c.Timer1->setInterval(countdownTickMs);
+    // A coarse timer may fire up to 5 % off its interval; each second of the minute lands on time.
+    c.Timer1->setTimerType(Qt::PreciseTimer);
 
     buildQuestionFrame(c, window, stack);
     buildTree(c, window, stack);

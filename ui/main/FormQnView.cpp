@@ -5,6 +5,7 @@
 #include "AppTitle.h"
 #include "ClickableLabel.h"
 #include "ImageFiles.h"
+#include "TickSchedule.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -247,9 +248,10 @@ void FormQn::setTimeText(const std::string& text) {
     c_.LabelTime->setFont(fitted);
 }
 void FormQn::startTick() {
-    c_.Timer1->start();
+    c_.Timer1->start(tickSchedule_->start());
 }
 void FormQn::stopTick() {
+    tickSchedule_->stop();
     c_.Timer1->stop();
 }
 

@@ -35,6 +35,9 @@ FormSplash::FormSplash(const InstanceGuard& guard, ProcessEnd endProcess, QWidge
     TimerSplashScreen = new QTimer(this);
     TimerSplashScreen->setObjectName(QStringLiteral("TimerSplashScreen"));
     TimerSplashScreen->setInterval(splashInterval);
+    // Fires once, on the two seconds: a coarse timer may fire up to 5 % off them.
+    TimerSplashScreen->setSingleShot(true);
+    TimerSplashScreen->setTimerType(Qt::PreciseTimer);
     connect(TimerSplashScreen, &QTimer::timeout, this, &FormSplash::TimerSplashScreen_Timer);
 }
 
