@@ -17,3 +17,7 @@ add_display_test(DisplayOutlineTest $<TARGET_FILE:DisplayOutlineTest>)
 foreach(script SecondCopyTest LeaveTest WindowManagerCloseTest)
   add_display_test(${script} bash ${CMAKE_CURRENT_LIST_DIR}/${script}.sh $<TARGET_FILE:quorvex>)
 endforeach()
+
+add_executable(DisplayMessageBoxTest ${CMAKE_CURRENT_LIST_DIR}/DisplayMessageBoxTest.cpp)
+target_link_libraries(DisplayMessageBoxTest PRIVATE ui pictures Qt6::Test)
+add_display_test(DisplayMessageBoxTest $<TARGET_FILE:DisplayMessageBoxTest>)

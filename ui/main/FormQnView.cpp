@@ -5,6 +5,7 @@
 #include "AppTitle.h"
 #include "ClickableLabel.h"
 #include "ImageFiles.h"
+#include "PlainMessageButtons.h"
 #include "TickSchedule.h"
 
 #include <QButtonGroup>
@@ -267,7 +268,8 @@ MessageResult FormQn::showMessageBox(const QString& text, MessageButtons buttons
     } else if (buttons == MessageButtons::OkCancel) {
         standard = QMessageBox::Ok | QMessageBox::Cancel;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text, standard, this);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text, QMessageBox::NoButton, this);
+    setPlainStandardButtons(box, standard);
     box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
     case QMessageBox::Yes:
