@@ -1,5 +1,6 @@
 #include "BenchApplication.h"
 
+#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -44,14 +45,22 @@ double msSinceKernelStart(std::int64_t bootMoment) {
 BenchApplication::BenchApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool BenchApplication::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::Timer && receiver == watchedTimer_ && timerFired_ < 0) {
+        timerFired_ = BenchClock::nowNanoseconds();
+    }
     const bool result = QApplication::notify(receiver, event);
     // After the window has handled the event: the widgets are painted and flushed by then.
     if (event->type() == QEvent::Expose && receiver->isWindowType()) {
-        const auto* window = static_cast<const QWindow*>(receiver);
-        if (window->isExposed() && !firstExposed_.contains(window)) {
-            firstExposed_.insert(window, BenchClock::nowNanoseconds());
-            if (window == awaited_) {
-                QCoreApplication::exit(0);
+        auto* window = static_cast<QWindow*>(receiver);
+        if (window->isExposed()) {
+            if (!firstExposed_.contains(window)) {
+                firstExposed_.insert(window, BenchClock::nowNanoseconds());
+                if (awaitedShown_) {
+                    awaitedShown_();
+                }
+            }
+            if (exposed_) {
+                exposed_(window);
             }
         }
     }
@@ -59,20 +68,28 @@ bool BenchApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 std::int64_t BenchApplication::waitUntilShown(const QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    if (handle == nullptr) {
-        return -1;
+    return waitUntilShown([window] { return window; });
+}
+
+std::int64_t BenchApplication::waitUntilShown(const std::function<const QWidget*()>& find) {
+    const auto shownAt = [this, &find]() -> std::int64_t {
+        const QWidget* window = find();
+        const QWindow* handle = window != nullptr ? window->windowHandle() : nullptr;
+        return handle != nullptr ? firstExposed_.value(handle, -1) : -1;
+    };
+    if (shownAt() < 0) {
+        // A loop of its own: QCoreApplication::exit would also end a message box's loop.
+        QEventLoop loop;
+        awaitedShown_ = [&loop, &shownAt] {
+            if (shownAt() >= 0) {
+                loop.quit();
+            }
+        };
+        QTimer::singleShot(showTimeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        awaitedShown_ = nullptr;
     }
-    if (!firstExposed_.contains(handle)) {
-        awaited_ = handle;
-        QTimer timeout;
-        timeout.setSingleShot(true);
-        connect(&timeout, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
-        timeout.start(showTimeoutMs);
-        exec();
-        awaited_ = nullptr;
-    }
-    return firstExposed_.value(handle, -1);
+    return shownAt();
 }
 
 namespace BenchClock {
@@ -97,6 +114,15 @@ double peakResidentMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
+}
+
+double residentMiB() {
+    // The second field of /proc/self/statm: resident pages.
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0;
+    long long resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 } // namespace BenchClock

@@ -2,7 +2,7 @@
 // controls without pictures in turn, each a number of times, then the display benchmark once, and
 // prints every figure beside its floor, with the ratio and the verdict on its goal.
 //
-// Usage: bench_launch [--runs N] PROGRAM_BENCH MINIMAL_BENCH CONTROLS_BENCH DISPLAY_BENCH
+// Usage: bench_launch [--runs N] [--memory-runs M] PROGRAM_BENCH MINIMAL_BENCH CONTROLS_BENCH DISPLAY_BENCH
 // The start-up benchmarks show real windows: run it on the display being measured (scripts/bench.sh
 // gives it a private Xvfb). The display benchmark runs on Qt's offscreen platform.
 #include "ChildProcess.h"
@@ -17,11 +17,14 @@
 namespace {
 
 constexpr int defaultRuns = 21;
+constexpr int defaultMemoryRuns = 3000;
 constexpr int startTimeoutSeconds = 60;
+constexpr int memoryTimeoutSeconds = 1800;
 constexpr int displayTimeoutSeconds = 600;
 
 struct Options {
     int runs = defaultRuns;
+    int memoryRuns = defaultMemoryRuns;
     std::string program;
     std::string minimal;
     std::string controls;
@@ -34,11 +37,13 @@ bool parse(int argc, char* argv[], Options& options) {
         const std::string argument = argv[i];
         if (argument == "--runs" && i + 1 < argc) {
             options.runs = std::atoi(argv[++i]);
+        } else if (argument == "--memory-runs" && i + 1 < argc) {
+            options.memoryRuns = std::atoi(argv[++i]);
         } else {
             positional.push_back(argument);
         }
     }
-    if (positional.size() != 4 || options.runs < 1) {
+    if (positional.size() != 4 || options.runs < 1 || options.memoryRuns < 2) {
         return false;
     }
     options.program = positional[0];
@@ -60,7 +65,8 @@ int main(int argc, char* argv[]) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: %s [--runs N] PROGRAM_BENCH MINIMAL_BENCH CONTROLS_BENCH DISPLAY_BENCH\n",
+                     "usage: %s [--runs N] [--memory-runs M] PROGRAM_BENCH MINIMAL_BENCH CONTROLS_BENCH "
+                     "DISPLAY_BENCH\n",
                      argv[0]);
         return 2;
     }
@@ -82,6 +88,11 @@ int main(int argc, char* argv[]) {
             collect(runChild(options.controls, {}, {}, startTimeoutSeconds), controls);
             std::fputc('.', stderr);
         }
+        std::fprintf(stderr, "\nPlaying %d runs in one start of the game", options.memoryRuns);
+        Samples loop;
+        collect(runChild(options.program, {"--runs", std::to_string(options.memoryRuns)}, {},
+                         memoryTimeoutSeconds),
+                loop);
         std::fputs("\nTiming display (Google Benchmark, offscreen platform)\n", stderr);
         const ChildReport display =
             runChild(options.display, {}, {"QT_QPA_PLATFORM=offscreen"}, displayTimeoutSeconds);
@@ -91,7 +102,7 @@ int main(int argc, char* argv[]) {
         Samples displayed;
         collect(display, displayed);
         std::printf("\n");
-        printFigureTable({program, minimal, controls, displayed}, options.runs);
+        printFigureTable({program, minimal, controls, displayed, loop}, options.runs, options.memoryRuns);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "\nbench_launch: %s\n", error.what());
         return 1;

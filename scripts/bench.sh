@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The performance benchmark: installs what is missing, builds the game and the benchmark (Release) in
 # ./build-bench, and on a private Xvfb times the game's start beside a minimal Qt Widgets program,
-# times the main window's display of a question, and compares peak memory; prints the table.
-# Usage: bench.sh [RUNS]   (starts of each program, default 21)
+# times the main window's display of a question, compares peak memory, and follows the memory over
+# many runs played through the real message boxes; prints the table.
+# Usage: bench.sh [RUNS [MEMORY_RUNS]]   (starts of each program, default 21; runs in one start, 3000)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-21}"
+memory_runs="${2:-3000}"
 build="$root/build-bench"
 
 cd "$root"
@@ -22,4 +24,4 @@ export XDG_RUNTIME_DIR="$runtime_dir"
 echo
 echo "Machine: $(nproc) cores, $(. /etc/os-release && echo "$PRETTY_NAME"), Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?'), display: Xvfb 1024x768x24"
 bin="$build/bin"
-bash scripts/with-xvfb.sh "$bin/bench_launch" --runs "$runs" "$bin/bench_program" "$bin/bench_minimal" "$bin/bench_controls" "$bin/bench_display"
+bash scripts/with-xvfb.sh "$bin/bench_launch" --runs "$runs" --memory-runs "$memory_runs" "$bin/bench_program" "$bin/bench_minimal" "$bin/bench_controls" "$bin/bench_display"
