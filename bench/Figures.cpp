@@ -149,7 +149,7 @@ const Samples* samplesOf(const BenchSamples& samples, Source source) {
 void printFigureTable(const BenchSamples& samples, int runs, int loopRuns) {
     const Summary pressed = summarise(samples.loop, "boxes_pressed");
     const int boxes = pressed.present ? static_cast<int>(pressed.median) : 0;
-    std::printf("%-42s %-4s %-24s %-24s %6s  %-16s %s\n", "figure", "unit", "Quor-vex 4.0", "floor", "ratio",
+    std::printf("%-42s %-4s %-27s %-24s %6s  %-16s %s\n", "figure", "unit", "Quor-vex 4.0", "floor", "ratio",
                 "goal", "verdict");
     for (const Row& row : rows) {
         const bool display = row.source == Source::Display;
@@ -163,7 +163,7 @@ void printFigureTable(const BenchSamples& samples, int runs, int loopRuns) {
             std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
         }
         const bool judged = row.goal == Goal::WithinFloorRatio ? both : value.present;
-        std::printf("%-42s %-4s %-24s %-24s %6s  %-16s %s\n", row.title, row.unit,
+        std::printf("%-42s %-4s %-27s %-24s %6s  %-16s %s\n", row.title, row.unit,
                     shown(value, !display).c_str(),
                     floorSamples != nullptr ? shown(floor, !display).c_str() : "-", ratioText,
                     goalText(row).c_str(), judged ? verdict(row, value.median, ratio) : "no figure");
