@@ -6,6 +6,7 @@
 #include "ControlKit.h"
 #include "FlashCardDrawing.h"
 #include "ImageFiles.h"
+#include "PlainMessageButtons.h"
 #include "SideWindow.h"
 #include "TextLayer.h"
 #include "Twips.h"
@@ -205,7 +206,9 @@ void FormFlashCard::keyPressEvent(QKeyEvent* event) {
 
 void FormFlashCard::message(const QString& text, QMessageBox::StandardButtons buttons,
                             std::function<void()> onYes) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text, buttons, this);
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text, QMessageBox::NoButton, this);
+    setPlainStandardButtons(*box, buttons);
     box->setObjectName(QStringLiteral("FlashCardMessage"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 
 #include "AppTitle.h"
 #include "InstanceGuard.h"
+#include "PlainMessageButtons.h"
 
 #include <QMessageBox>
 
@@ -10,7 +11,8 @@ bool passPreviousInstanceGuard(const InstanceGuard& guard, const ProcessEnd& end
         return true;
     }
     QMessageBox message(QMessageBox::NoIcon, QString::fromUtf8(AppTitle),
-                        QStringLiteral("One instance of Quor-vex 4.0 is already open."), QMessageBox::Ok);
+                        QStringLiteral("One instance of Quor-vex 4.0 is already open."), QMessageBox::NoButton);
+    setPlainStandardButtons(message, QMessageBox::Ok);
     message.setObjectName(QStringLiteral("MessageAlreadyOpen"));
     message.exec();
     endProcess();
