@@ -209,6 +209,12 @@ void QuizGame::showRightAnswer() {
         return; // a question without a key has no right option to name
     }
     const std::string& caption = row[static_cast<std::size_t>(FieldOption1 + (letter[0] - 'a'))];
+    // Named as the user saw it: the options of a picture question are often just the letters A to D
+    // of its picture, and "option d: D" would name one twice.
+    if (isPictureModule(view_.selectedNodeKey()) && caption.size() == 1) {
+        view_.messageBox("The right answer is " + caption + ".", MessageButtons::Ok);
+        return;
+    }
     view_.messageBox("The right answer is option " + letter + ": " + caption, MessageButtons::Ok);
 }
 
@@ -219,6 +225,7 @@ void QuizGame::recordRun() {
 }
 
 void QuizGame::nextQuestion() {
+    bool wrongNow = false;
     if (!questionAttempted) {
         view_.DisplayImage(questionPosition, "notattempted.JPG");
         questionAttempted = true;
@@ -230,11 +237,13 @@ void QuizGame::nextQuestion() {
         score = static_cast<std::int16_t>(score + wrongPoints);
         ++wrongCount;
         view_.DisplayImage(questionPosition, "wrong.jpg");
-        if (view_.showAnswerAfterMistake()) {
-            showRightAnswer();
-        }
+        wrongNow = true;
     }
     showScore();
+    // The new score is on screen, as the progress mark is, while the right answer is named.
+    if (wrongNow && view_.showAnswerAfterMistake()) {
+        showRightAnswer();
+    }
     view_.setTreeViewModulesEnabled(false);
     view_.disableDiffoptionbutton();
     ++questionPosition;
@@ -253,10 +262,14 @@ void QuizGame::nextQuestion() {
     }
 }
 
-void QuizGame::showScore() { view_.setScoreText(std::to_string(score)); }
+void QuizGame::showScore() {
+    view_.setScoreText(std::to_string(score));
+}
 
-std::string QuizGame::resultsText(std::int16_t score, std::int16_t right, std::int16_t wrong, std::int16_t skipped) {
-    return "Your Score is " + std::to_string(score) + carriageReturn + "No. of right answers : " +
-           std::to_string(right) + carriageReturn + "No. of wrong answers : " + std::to_string(wrong) +
-           carriageReturn + "No. of questions not attempted : " + std::to_string(skipped);
+std::string QuizGame::resultsText(std::int16_t score, std::int16_t right, std::int16_t wrong,
+                                  std::int16_t skipped) {
+    return "Your Score is " + std::to_string(score) + carriageReturn +
+           "No. of right answers : " + std::to_string(right) + carriageReturn +
+           "No. of wrong answers : " + std::to_string(wrong) + carriageReturn +
+           "No. of questions not attempted : " + std::to_string(skipped);
 }

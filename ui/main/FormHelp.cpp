@@ -44,11 +44,12 @@ scores them with its own points:</p>
 
 <p class="head">A run</p>
 <p>A run has two questions and one minute for both; <b>Time Left</b> counts it down. When the
-minute is over, the run ends with the score you had.</p>
+minute is over, the run ends and its score is set to 0.</p>
 <ul>
-  <li>Choose one of the four options below the question, then click <b>Next</b> to answer.</li>
-  <li><b>Skip</b> leaves the question unanswered; it counts as not attempted.</li>
-  <li><b>Quit</b> abandons the run; it is not scored.</li>
+  <li>Choose one of the four options below the question, then click <b>Next question</b> to
+  answer.</li>
+  <li><b>Skip question</b> leaves the question unanswered; it counts as not attempted.</li>
+  <li><b>Quit module</b> abandons the run; it is not scored.</li>
 </ul>
 <p><b>Your Answer</b> shows a mark for each question: right, wrong or not attempted. After the
 second question you see your score and the right, wrong and not attempted counts; click
@@ -66,11 +67,14 @@ second question you see your score and the right, wrong and not attempted counts
 <table cellspacing="0">
   <tr><th>Key</th><th>What it does</th></tr>
   <tr><td class="key">1 to 4, A to D</td><td>choose an option</td></tr>
-  <tr><td class="key">Enter</td><td>Next: answer with the chosen option</td></tr>
-  <tr><td class="key">S</td><td>Skip the question</td></tr>
-  <tr><td class="key">Esc</td><td>Quit the run</td></tr>
+  <tr><td class="key">Enter</td><td>Next question: answer with the chosen option</td></tr>
+  <tr><td class="key">S</td><td>Skip question</td></tr>
+  <tr><td class="key">Esc</td><td>Quit module</td></tr>
   <tr><td class="key">Arrow keys</td><td>move through the module tree; each module shows its page</td></tr>
   <tr><td class="key">Enter</td><td>on a module's page: start the run; after a run: play again</td></tr>
+  <tr><td class="key">Tab, Shift+Tab</td><td>move to the next or the previous control, buttons
+  included</td></tr>
+  <tr><td class="key">Space</td><td>press the button that has the focus (Enter too)</td></tr>
   <tr><td class="key">F1</td><td>this help</td></tr>
 </table>
 <p>The keys of a run work while a question is shown; Skip and Quit ask first, as their buttons
