@@ -1,5 +1,6 @@
 #include "SideWindow.h"
 
+#include "WindowEdge.h"
 #include "WindowShape.h"
 
 #include <QScreen>
@@ -21,6 +22,7 @@ void prepare(QWidget* window, const QString& name, const QString& title, QSize s
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(title);
     window->setFixedSize(size);
+    WindowEdge::addTo(window);
 }
 
 void reachBelowOutline(QWidget* area) {
