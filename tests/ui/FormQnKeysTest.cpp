@@ -228,8 +228,7 @@ void FormQnKeysTest::arrowKeysSetUpTheNodesPage() {
     h.clickNode("Maths");
     QCOMPARE(tree->currentItem(), h.node("Maths"));
     QVERIFY(tree->hasFocus());
-    press(h, Qt::Key_Right); // opens the group
-    press(h, Qt::Key_Down);
+    press(h, Qt::Key_Down); // the group is open from the start
     QCOMPARE(tree->currentItem(), h.node("m0"));
     QVERIFY(h.control("pictureStart")->isVisible());
     QCOMPARE(h.text("LabelBreadcrum1"), QStringLiteral("Module: Maths > Addition and Subtraction"));

@@ -255,9 +255,10 @@ void FormQnOptionsTest::untickedTimeConstraintPlaysWithoutTheMinute() {
     QVERIFY(!h.ticking());
 
     h.click("LabelHere");
+    QCOMPARE(time->text(), QStringLiteral("No limit")); // the next run has none either
+    h.click("CheckTimeConstraint");
     QCOMPARE(time->text(), QStringLiteral("01 : 00"));
     QCOMPARE(time->font().pointSizeF(), 9.75);
-    h.click("CheckTimeConstraint");
     h.click("pictureStart");
     QVERIFY(h.ticking());
     QCOMPARE(time->text(), QStringLiteral("01 : 00"));

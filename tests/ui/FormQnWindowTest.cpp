@@ -23,7 +23,7 @@ class FormQnWindowTest : public QObject {
 private slots:
     void initTestCase() { quietMaskWarnings(); }
     void startUpShowsTheWelcomePage();
-    void treeHoldsTheCatalogueUnexpanded();
+    void treeHoldsTheCatalogueWithItsGroupsOpen();
     void disabledHotSpotKeepsItsClickFromWhatLiesBeneath();
     void controlsUnderTheStartFrameTakeNoClick_data();
     void controlsUnderTheStartFrameTakeNoClick();
@@ -95,12 +95,11 @@ void FormQnWindowTest::startUpShowsTheWelcomePage() {
     QVERIFY(h.game().questionAttempted);
 }
 
-void FormQnWindowTest::treeHoldsTheCatalogueUnexpanded() {
+void FormQnWindowTest::treeHoldsTheCatalogueWithItsGroupsOpen() {
     Harness h;
     auto* tree = h.control<QTreeWidget>("TreeViewModules");
     QCOMPARE(tree->topLevelItemCount(), 1);
-    QVERIFY(tree->currentItem() == nullptr);
-    QVERIFY(tree->selectedItems().isEmpty());
+    QVERIFY(tree->selectedItems().isEmpty()); // the user has chosen no node yet
     int count = 0;
     for (const CatalogueEntry& entry : moduleCatalogue()) {
         const QString key = QString::fromUtf8(entry.key.data(), entry.key.size());
@@ -109,7 +108,7 @@ void FormQnWindowTest::treeHoldsTheCatalogueUnexpanded() {
         QCOMPARE(item->text(0), QString::fromUtf8(entry.caption.data(), entry.caption.size()));
         const QString parent = item->parent() ? item->parent()->data(0, Qt::UserRole).toString() : QString();
         QCOMPARE(parent, QString::fromUtf8(entry.parent.data(), entry.parent.size()));
-        QVERIFY(!item->isExpanded());
+        QVERIFY(item->childCount() == 0 || item->isExpanded()); // the modules show at start
         const QIcon icon = item->icon(0);
         QCOMPARE(icon.pixmap(16, 16, QIcon::Normal).toImage().pixelColor(8, 8), tickColour());
         QCOMPARE(icon.pixmap(16, 16, QIcon::Selected).toImage().pixelColor(8, 8), bigTickColour());

@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
 
 namespace {
 
@@ -24,11 +27,9 @@ public:
 
     // Pressed only where a click could reach it: a frame lying over it keeps the press, as it keeps a click.
     void doAction(const QString& action) override {
-        QWidget* label = widget();
-        const QPoint middle = label->mapTo(label->window(), label->rect().center());
-        if (action == pressAction() && label->isEnabled() && label->isVisible() &&
-            label->window()->childAt(middle) == label) {
-            emit static_cast<ClickableLabel*>(label)->clicked();
+        auto* label = static_cast<ClickableLabel*>(widget());
+        if (action == pressAction() && label->reachable()) {
+            emit label->clicked();
         }
     }
 };
@@ -48,6 +49,30 @@ ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+QPoint clickPointInWindow(const QWidget* control) {
+    const QWidget* window = control->window();
+    QRegion area(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+    if (!window->mask().isEmpty()) {
+        area &= window->mask();
+    }
+    QRect largest;
+    for (const QRect& piece : area) {
+        if (piece.width() * piece.height() > largest.width() * largest.height()) {
+            largest = piece;
+        }
+    }
+    return largest.center();
+}
+
+bool clickReaches(const QWidget* control) {
+    const QWidget* hit = control->window()->childAt(clickPointInWindow(control));
+    return hit == control || control->isAncestorOf(hit);
+}
+
+bool ClickableLabel::reachable() const {
+    return isEnabled() && isVisible() && clickReaches(this);
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
@@ -73,4 +98,33 @@ void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 void ClickableLabel::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     emit mouseMoved();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!press || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held key presses once; a frame lying over the label keeps the press, as it keeps a click.
+    if (!event->isAutoRepeat() && reachable()) {
+        emit clicked();
+    }
+}
+
+// Drawn over the skin's own button, the mark must show on light and dark pictures alike: blue dots
+// on a white line.
+void ClickableLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter painter(this);
+    const QRect mark = rect().adjusted(1, 1, -1, -1);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawRect(mark);
+    painter.setPen(QPen(QColor(0x00, 0x00, 0xC0), 2, Qt::DotLine));
+    painter.drawRect(mark);
 }

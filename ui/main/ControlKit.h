@@ -14,6 +14,16 @@ namespace ControlKit {
 
 QFont font(const char* family, double points, bool bold = false);
 
+// A check box or option button that a click anywhere on its row presses, not only on its mark and
+// caption, as the layout's boxes do.
+template <typename Button> class WholeRow : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 // Fills the control with `colour` behind everything it draws.
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);

@@ -51,6 +51,20 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A node's whole caption, which the tree's width may cut, and the first sentence of its hint.
+QString nodeToolTip(const QString& caption, std::string_view hint) {
+    QString sentence = toQString(hint);
+    const qsizetype end = sentence.indexOf(QStringLiteral(". "));
+    if (end >= 0) {
+        sentence.truncate(end + 1);
+    }
+    QString tip = QStringLiteral("<p><b>") + caption.toHtmlEscaped() + QStringLiteral("</b>");
+    if (!sentence.isEmpty()) {
+        tip += QStringLiteral("<br/>") + sentence.toHtmlEscaped();
+    }
+    return tip + QStringLiteral("</p>");
+}
+
 } // namespace
 
 FormQn::FormQn(RandomSource* random, PlayerRecords* records, QWidget* parent)
@@ -90,9 +104,10 @@ FormQn::~FormQn() = default;
 void FormQn::Form_Initialize() {
     // The first use of the tree loads the window; its nodes name pictures the load step reads.
     Form_Load();
-    QIcon nodePicture;
-    nodePicture.addPixmap(imageList_[0], QIcon::Normal);
-    nodePicture.addPixmap(imageList_[2], QIcon::Selected);
+    nodePicture_.addPixmap(imageList_[0], QIcon::Normal);
+    nodePicture_.addPixmap(imageList_[2], QIcon::Selected);
+    disabledSelectionPicture_.addPixmap(imageList_[2], QIcon::Normal);
+    disabledSelectionPicture_.addPixmap(imageList_[2], QIcon::Disabled);
     QHash<QString, QTreeWidgetItem*> nodes;
     for (const CatalogueEntry& entry : moduleCatalogue()) {
         QTreeWidgetItem* node = nullptr;
@@ -106,9 +121,12 @@ void FormQn::Form_Initialize() {
         const QString key = toQString(entry.key);
         node->setText(0, toQString(entry.caption));
         node->setData(0, Qt::UserRole, key);
-        node->setIcon(0, nodePicture);
+        node->setIcon(0, nodePicture_);
+        node->setToolTip(0, nodeToolTip(node->text(0), hintFor(entry.key)));
         nodes.insert(key, node);
     }
+    // The groups open, so that the modules show from the start.
+    c_.TreeViewModules->expandAll();
 }
 
 void FormQn::Form_Load() {
@@ -167,6 +185,7 @@ void FormQn::connectHandlers() {
     connect(c_.CheckTimeConstraint, &QCheckBox::clicked, this, &FormQn::CheckTimeConstraint_Click);
     connect(c_.Timer1, &QTimer::timeout, this, &FormQn::countdownTick);
     connectKeyboard();
+    orderTabs();
 }
 
 void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
@@ -174,7 +193,7 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
         return;
     }
     const QScopedValueRollback<bool> running(nodeClickRunning_, true);
-    if (c_.TreeViewModules->currentItem() != node) {
+    if (c_.TreeViewModules->currentItem() != node || !node->isSelected()) {
         c_.TreeViewModules->setCurrentItem(node);
     }
     const QString key = keyOf(node);
@@ -296,9 +315,13 @@ QString FormQn::levelBreadcrumb(Level level) {
 }
 
 // The game reads the boxes when it needs them: the show-answer box after each wrong answer, the time
-// box when a run starts; a click needs to do nothing else.
+// box when a run starts. Outside a run the time field follows the time box at once.
 void FormQn::CheckShowAnswer_Click() {}
-void FormQn::CheckTimeConstraint_Click() {}
+void FormQn::CheckTimeConstraint_Click() {
+    if (!runOnScreen()) {
+        setTimeText(QuizGame::timeText(game_->countdownMinutes, game_->countdownSeconds));
+    }
+}
 
 bool FormQn::showAnswerAfterMistake() const {
     return c_.CheckShowAnswer->isChecked();

@@ -4,6 +4,7 @@
 #include "GameView.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -37,7 +38,8 @@ public:
     // Creates the window and runs its initialisation: the load step to its end, then the tree.
     // With no random source given, the window owns one seeded from the system; with no records
     // given, it keeps the player's records for this session only.
-    explicit FormQn(RandomSource* random = nullptr, PlayerRecords* records = nullptr, QWidget* parent = nullptr);
+    explicit FormQn(RandomSource* random = nullptr, PlayerRecords* records = nullptr,
+                    QWidget* parent = nullptr);
     ~FormQn() override;
 
     QuizGame& game() { return *game_; }
@@ -114,6 +116,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -128,8 +131,12 @@ private:
     void Form_Resize();
     void connectHandlers();
     void connectKeyboard();
-    // The tree's current node moved, by a click or by the keyboard.
-    void TreeViewModules_CurrentChanged(QTreeWidgetItem* current);
+    // Tab goes through the controls in reading order.
+    void orderTabs();
+    // The tree's selected node changed, by a click or by the keyboard.
+    void TreeViewModules_SelectionChanged(QTreeWidgetItem* selected);
+    // A question, its options and the button row are on screen: no start or end frame over them.
+    bool runOnScreen() const;
     // A question is on screen with Next, Skip and Quit in reach: the keys of a run work.
     bool questionShown() const;
     // Carries out a key pressed anywhere in the window; false leaves it to the control with the focus.
@@ -155,13 +162,16 @@ private:
     std::unique_ptr<TickSchedule> tickSchedule_; // when Timer1's next tick is due
     QImage skin_;
     std::array<QPixmap, 3> imageList_; // the tree's node pictures 1 to 3
-    QFont timeFont_;                   // the time field's font as laid out
+    QIcon nodePicture_;                // a node's tick, its big tick while selected
+    QIcon disabledSelectionPicture_;   // the big tick, kept by the selected node while the tree is disabled
+    QTreeWidgetItem* keptPictureNode_ = nullptr;
+    QFont timeFont_; // the time field's font as laid out
     QString tag_;
     FormHelp* help_ = nullptr; // created on first use, then shown again
     FormHighScores* highScoresWindow_ = nullptr;
     bool pausedForWindow_ = false;
     bool nodeClickRunning_ = false;
-    QTreeWidgetItem* nodeOfPress_ = nullptr; // the node the current mouse press made current
+    QTreeWidgetItem* nodeOfPress_ = nullptr;    // the node the current mouse press made current
     QTreeWidgetItem* modulePageNode_ = nullptr; // the node whose module page the start frame last set up
     MessageHook messageHook_;
     bool centred_ = false;

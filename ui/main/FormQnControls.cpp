@@ -32,6 +32,7 @@ const QColor breadcrumbText(0x33, 0x33, 0x66);
 const QColor questionBack(0xFF, 0xFF, 0xFF);
 
 constexpr int countdownTickMs = 1000;
+constexpr int questionMargin = 10; // pixels
 
 void buildStartFrame(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.FrameStart = frame(window, "FrameStart", Twips::rect(3585, 2040, 8270, 6160), startFrameBack, true);
@@ -41,6 +42,7 @@ void buildStartFrame(FormQnControls& c, QWidget* window, StackingOrder& stack) {
 
     c.pictureStart = place<ClickableLabel>(f, "pictureStart", Twips::rect(3840, 3690, 1585, 375));
     c.pictureStart->setAutoFillBackground(true);
+    c.pictureStart->setFocusPolicy(Qt::TabFocus);
     showPicture(c.pictureStart, compiledPicture(QStringLiteral(":/pictures/start.bmp"), QSize(104, 23)));
     c.pictureStart->hide();
     inside.window(c.pictureStart);
@@ -115,6 +117,7 @@ void buildPictureAndEndFrames(FormQnControls& c, QWidget* window, StackingOrder&
     setTextColour(c.LabelHere, linkText);
     c.LabelHere->setCursor(Qt::PointingHandCursor);
     c.LabelHere->setMouseTracking(true);
+    c.LabelHere->setFocusPolicy(Qt::TabFocus);
     c.Label1 =
         textLabel(c.FrameEnd, "Label1", Twips::rect(2640, 3000, 2655, 375), "To continue playing, ", link);
     setTextColour(c.Label1, pageText);
@@ -137,7 +140,8 @@ void buildOptions(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.answerOptions = new QButtonGroup(c.FrameOptions);
     for (std::size_t i = 0; i < c.Option.size(); ++i) {
         const QString name = QStringLiteral("Option%1").arg(i + 1);
-        auto* option = place<QRadioButton>(c.FrameOptions, name.toLatin1().constData(), answerPlaces[i]);
+        auto* option =
+            place<WholeRow<QRadioButton>>(c.FrameOptions, name.toLatin1().constData(), answerPlaces[i]);
         option->setText(name);
         option->setFont(font("Verdana", 8.25));
         setBackground(option, stripBack);
@@ -152,7 +156,7 @@ void buildOptions(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.levelOptions = new QButtonGroup(window);
     const QFont levelFont = font("Arial", 9.75);
     auto level = [&](const char* name, int top, const char* caption) {
-        auto* option = place<QRadioButton>(window, name, Twips::rect(120, top, 3135, 375));
+        auto* option = place<WholeRow<QRadioButton>>(window, name, Twips::rect(120, top, 3135, 375));
         option->setText(QString::fromLatin1(caption));
         option->setFont(levelFont);
         setBackground(option, levelBack);
@@ -177,6 +181,8 @@ void buildQuestionFrame(FormQnControls& c, QWidget* window, StackingOrder& stack
         textLabel(c.FrameQn, "LabelQn", Twips::rect(75, 2160, 8100, 2655), "", question, Qt::AlignHCenter);
     setBackground(c.LabelQn1, questionBack);
     setBackground(c.LabelQn, questionBack);
+    // The text keeps clear of the panel's sides and bottom, as printed questions do.
+    c.LabelQn->setContentsMargins(questionMargin, 0, questionMargin, questionMargin);
     c.LabelQn1->raise();
 }
 
@@ -195,8 +201,10 @@ void buildTree(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     stack.window(c.TreeViewModules);
 }
 
+// Tab reaches a hot spot, so that every action of the window has its key.
 ClickableLabel* hotSpot(QWidget* window, const char* name, const QRect& geometry, StackingOrder& stack) {
     auto* spot = place<ClickableLabel>(window, name, geometry);
+    spot->setFocusPolicy(Qt::TabFocus);
     stack.light(spot);
     return spot;
 }
@@ -255,6 +263,10 @@ void buildLabelsAndImages(FormQnControls& c, QWidget* window, StackingOrder& sta
     c.ButtonNextDisabled = buttonImage(window, "ButtonNextDisabled", Twips::rect(5280, 7800, 690, 315),
                                        "next_disabled.jpg", stack);
     c.ButtonExit = hotSpot(window, "ButtonExit", Twips::rect(9960, 8400, 1455, 375), stack);
+    // The grey looks only show that their button cannot be used now.
+    for (QWidget* look : {c.ButtonQuitDisabled, c.ButtonSkipDisabled, c.ButtonNextDisabled}) {
+        look->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 } // namespace
@@ -264,10 +276,11 @@ FormQnControls buildFormQnControls(QWidget* window) {
     StackingOrder stack;
 
     c.CheckTimeConstraint =
-        place<QCheckBox>(window, "CheckTimeConstraint", Twips::rect(120, 6240, 3255, 375));
+        place<WholeRow<QCheckBox>>(window, "CheckTimeConstraint", Twips::rect(120, 6240, 3255, 375));
     c.CheckTimeConstraint->setText(QStringLiteral("Time constraint"));
     c.CheckTimeConstraint->setChecked(true);
-    c.CheckShowAnswer = place<QCheckBox>(window, "CheckShowAnswer", Twips::rect(120, 6000, 3255, 255));
+    c.CheckShowAnswer =
+        place<WholeRow<QCheckBox>>(window, "CheckShowAnswer", Twips::rect(120, 6000, 3255, 255));
     c.CheckShowAnswer->setText(QStringLiteral("Show answer after every mistake"));
     for (QCheckBox* box : {c.CheckTimeConstraint, c.CheckShowAnswer}) {
         box->setFont(font("Arial", 9.75));
@@ -282,6 +295,7 @@ FormQnControls buildFormQnControls(QWidget* window) {
     c.TextHints = place<QPlainTextEdit>(window, "TextHints", Twips::rect(120, 7170, 3220, 1095));
     c.TextHints->setFrameShape(QFrame::NoFrame);
     c.TextHints->setReadOnly(true);
+    c.TextHints->setFocusPolicy(Qt::NoFocus); // nothing to do there; a read-only box shows no caret
     c.TextHints->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c.TextHints->setFont(font("Arial", 9.75));
     setBackground(c.TextHints, windowBack);

@@ -1,10 +1,12 @@
-// The keyboard: the keys of a run, Enter on the start and end pages, F1, and the tree followed by
-// its current node so that a node reached by the arrow keys shows its page as a click would.
+// The keyboard: the keys of a run, Enter on the start and end pages, F1, Tab through the controls in
+// reading order, and the tree followed by its selected node so that a node reached by the arrow keys
+// shows its page as a click would.
 #include "FormQn.h"
 
 #include "ClickableLabel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -34,8 +36,12 @@ void FormQn::connectKeyboard() {
     // Keys reach whichever control has the focus; the window sees them first.
     qApp->installEventFilter(this);
     c_.TreeViewModules->viewport()->installEventFilter(this);
-    connect(c_.TreeViewModules, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current) { TreeViewModules_CurrentChanged(current); });
+    // Focus coming into the tree makes its first node current without selecting it: that is no
+    // choice of the user's, so only the selection sets up a page.
+    connect(c_.TreeViewModules, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> selected = c_.TreeViewModules->selectedItems();
+        TreeViewModules_SelectionChanged(selected.isEmpty() ? nullptr : selected.front());
+    });
     connect(c_.TreeViewModules, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node, int) {
         // The press of this click made the node current and ran the node click already.
         if (node == nodeOfPress_) {
@@ -46,12 +52,39 @@ void FormQn::connectKeyboard() {
     });
 }
 
-void FormQn::TreeViewModules_CurrentChanged(QTreeWidgetItem* current) {
-    if (nodeClickRunning_ || current == nullptr) {
+void FormQn::TreeViewModules_SelectionChanged(QTreeWidgetItem* selected) {
+    if (nodeClickRunning_ || selected == nullptr) {
         return;
     }
-    nodeOfPress_ = current;
-    TreeViewModules_NodeClick(current);
+    nodeOfPress_ = selected;
+    TreeViewModules_NodeClick(selected);
+}
+
+void FormQn::orderTabs() {
+    const std::array<QWidget*, 20> readingOrder{
+        c_.TreeViewModules,     c_.OptionSimple, c_.OptionAverage, c_.OptionComplex,     c_.CheckShowAnswer,
+        c_.CheckTimeConstraint, c_.pictureStart, c_.Option[0],     c_.Option[1],         c_.Option[2],
+        c_.Option[3],           c_.ButtonNext,   c_.ButtonSkip,    c_.ButtonQuit,        c_.LabelHere,
+        c_.LabelHighScores,     c_.Label3,       c_.ButtonExit,    c_.LabelMainMinimize, c_.LabelMainClose};
+    for (std::size_t i = 1; i < readingOrder.size(); ++i) {
+        QWidget::setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    }
+}
+
+bool FormQn::focusNextPrevChild(bool next) {
+    // Tab passes over what a frame covers (the button row under the start and end frames): what a
+    // click cannot reach takes no focus. One round of the chain at most.
+    const int controls = static_cast<int>(findChildren<QWidget*>().size());
+    for (int hop = 0; hop < controls; ++hop) {
+        if (!QWidget::focusNextPrevChild(next)) {
+            return false;
+        }
+        const QWidget* focused = focusWidget();
+        if (focused == nullptr || clickReaches(focused)) {
+            return true;
+        }
+    }
+    return true;
 }
 
 bool FormQn::eventFilter(QObject* watched, QEvent* event) {
@@ -66,8 +99,12 @@ bool FormQn::eventFilter(QObject* watched, QEvent* event) {
     return windowKey(static_cast<QKeyEvent*>(event));
 }
 
+bool FormQn::runOnScreen() const {
+    return c_.FrameStart->isHidden() && c_.FrameEnd->isHidden();
+}
+
 bool FormQn::questionShown() const {
-    return isVisible() && !isMinimized() && c_.FrameStart->isHidden() && c_.FrameEnd->isHidden();
+    return isVisible() && !isMinimized() && runOnScreen();
 }
 
 bool FormQn::windowKey(QKeyEvent* event) {
@@ -81,6 +118,11 @@ bool FormQn::windowKey(QKeyEvent* event) {
         return true;
     }
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    // Space and Enter press the hot spot that has the focus, wherever it is.
+    const auto* focusedSpot = qobject_cast<const ClickableLabel*>(QApplication::focusWidget());
+    if ((enter || key == Qt::Key_Space) && focusedSpot != nullptr && focusedSpot->reachable()) {
+        return false;
+    }
     if (!questionShown()) {
         if (!enter) {
             return false; // the tree and the check boxes keep their own keys

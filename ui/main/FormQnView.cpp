@@ -6,11 +6,14 @@
 #include "ClickableLabel.h"
 #include "ImageFiles.h"
 #include "PlainMessageButtons.h"
+#include "QuizGame.h"
 #include "TickSchedule.h"
 
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -35,6 +38,36 @@ QString caption(const std::string& text) {
     QString shown = shownText(text);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return shown;
+}
+
+// Room in a title bar beside its caption: a window manager's icon and buttons, and its margins.
+constexpr int titleBarRoom = 160;
+
+// Wide enough for a window manager to show the whole caption, with the text and the buttons in the
+// middle of the box, as far from its left edge as from its right.
+void widenAndBalance(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (grid == nullptr || buttons == nullptr || label == nullptr) {
+        return;
+    }
+    QFont captionFont = box.font();
+    captionFont.setBold(true);
+    const int width = QFontMetrics(captionFont).horizontalAdvance(box.windowTitle()) + titleBarRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+    buttons->setCenterButtons(true);
+    // The text keeps its lines aligned on the left, as a block in the middle.
+    label->setSizePolicy(QSizePolicy::Maximum, label->sizePolicy().verticalPolicy());
+    const int labelIndex = grid->indexOf(label);
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(labelIndex, &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(label);
+    grid->addWidget(label, row, 0, rowSpan, grid->columnCount(), Qt::AlignHCenter);
 }
 
 void showAndEnable(QWidget* widget, bool on) {
@@ -196,6 +229,9 @@ void FormQn::setButtonNextEnabled(bool enabled) {
 }
 void FormQn::setFrameEndVisible(bool visible) {
     c_.FrameEnd->setVisible(visible);
+    if (visible) {
+        setTimeText(c_.LabelTime->text().toStdString()); // the run is over: the time box has its say
+    }
 }
 void FormQn::setFrameImageQNVisible(bool visible) {
     c_.FrameImageQN->setVisible(visible);
@@ -227,6 +263,16 @@ std::string FormQn::selectedNodeKey() const {
 
 void FormQn::setTreeViewModulesEnabled(bool enabled) {
     c_.TreeViewModules->setEnabled(enabled);
+    // A disabled tree greys its pictures; the selected node keeps its big tick, so that the module
+    // being played stays marked.
+    if (keptPictureNode_ != nullptr) {
+        keptPictureNode_->setIcon(0, nodePicture_);
+        keptPictureNode_ = nullptr;
+    }
+    if (!enabled && c_.TreeViewModules->currentItem() != nullptr) {
+        keptPictureNode_ = c_.TreeViewModules->currentItem();
+        keptPictureNode_->setIcon(0, disabledSelectionPicture_);
+    }
 }
 void FormQn::setHintsText(const std::string& text) {
     c_.TextHints->setPlainText(shownText(text));
@@ -235,7 +281,9 @@ void FormQn::setScoreText(const std::string& text) {
     c_.LabelScore->setText(QString::fromStdString(text));
 }
 void FormQn::setTimeText(const std::string& text) {
-    const QString shown = QString::fromStdString(text);
+    // Between runs the field tells what the next run gets: with the time box unticked, no limit.
+    const bool untimedNext = !runOnScreen() && !timeConstraint();
+    const QString shown = QString::fromStdString(untimedNext ? QuizGame::noTimeLimitText : text);
     c_.LabelTime->setText(shown);
     // The time always fits its box; a longer text (an untimed run's "No limit") gets a smaller font.
     QFont fitted = timeFont_;
@@ -271,7 +319,10 @@ MessageResult FormQn::showMessageBox(const QString& text, MessageButtons buttons
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text, QMessageBox::NoButton, this);
     setPlainStandardButtons(box, standard);
     box.setTextFormat(Qt::PlainText);
+    widenAndBalance(box);
     switch (box.exec()) {
+    case QMessageBox::Ok:
+        return MessageResult::Ok;
     case QMessageBox::Yes:
         return MessageResult::Yes;
     case QMessageBox::No:
