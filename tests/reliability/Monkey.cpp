@@ -109,8 +109,7 @@ void Monkey::makeWindow() {
     // Time passes only by the monkey's ticks, so that a seed replays exactly.
     // The timer still runs and stops as the game says; its own firings are not heard.
     form_->findChild<QTimer*>(QStringLiteral("Timer1"))->blockSignals(true);
-    form_->setMessageHook(
-        [this](const QString& text, MessageButtons buttons) { return answerBox(text, buttons); });
+    useMessageHook();
     QObject::connect(form_.get(), &FormQn::exitConfirmed, form_.get(), [this] { exited_ = true; });
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) {
@@ -123,8 +122,19 @@ int Monkey::pick(int count) {
     return std::uniform_int_distribution<int>(0, count - 1)(random_);
 }
 
+void Monkey::useMessageHook() {
+    form_->setMessageHook(
+        [this](const QString& text, MessageButtons buttons) { return answerBox(text, buttons); });
+}
+
 QString Monkey::step() {
     boxes_.clear();
+    // One step in four meets the real boxes, as the user does.
+    const bool realBoxes = pick(4) == 0;
+    if (realBoxes) {
+        form_->setMessageHook({});
+        realBoxes_.answerEach([this](const QMessageBox& box) { return answerRealBox(box); });
+    }
     QString event;
     if (exited_) {
         makeWindow();
@@ -150,6 +160,10 @@ QString Monkey::step() {
                             : closeDialog();
     }
     QCoreApplication::processEvents();
+    if (realBoxes) {
+        realBoxes_.stop();
+        useMessageHook();
+    }
     // A click on a side window may reach its print area; the monkey never prints.
     QWidget* modal = QApplication::activeModalWidget();
     if (qobject_cast<QPrintDialog*>(modal) != nullptr || qobject_cast<QPrintPreviewDialog*>(modal) != nullptr) {
@@ -334,4 +348,25 @@ MessageResult Monkey::answerBox(const QString& text, MessageButtons buttons) {
     boxes_ += QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')) + QStringLiteral(" -> ") +
               QString::fromLatin1(names[static_cast<int>(answer)]) + QLatin1Char(' ');
     return answer;
+}
+
+std::pair<QMessageBox::StandardButton, RealMessageBox::Press> Monkey::answerRealBox(const QMessageBox& box) {
+    if (form_->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive()) {
+        faults_ << QStringLiteral("a box opened with the countdown running: ") + box.text();
+    }
+    const QList<QAbstractButton*> buttons = box.buttons();
+    const QMessageBox::StandardButton button =
+        box.standardButton(buttons[pick(static_cast<int>(buttons.size()))]);
+    static const std::array<std::pair<RealMessageBox::Press, const char*>, 3> presses{
+        {{RealMessageBox::Press::Mouse, "click"},
+         {RealMessageBox::Press::Enter, "Enter"},
+         {RealMessageBox::Press::Escape, "Esc"}}};
+    const auto& [press, pressName] = oneOf(presses);
+    const QString pressed =
+        press == RealMessageBox::Press::Mouse
+            ? QStringLiteral("click ") + box.button(button)->text().remove(QLatin1Char('&'))
+            : QString::fromLatin1(pressName);
+    boxes_ += QString(box.text()).replace(QLatin1Char('\n'), QLatin1Char('|')) +
+              QStringLiteral(" -> real box, ") + pressed + QLatin1Char(' ');
+    return {button, press};
 }

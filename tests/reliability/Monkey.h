@@ -2,6 +2,7 @@
 
 #include "GameView.h"
 #include "RandomSource.h"
+#include "RealMessageBox.h"
 
 #include <QPoint>
 #include <QString>
@@ -28,7 +29,8 @@ private:
 
 // A user who does anything at all to the real main window, one event a step, drawn from a seed:
 // clicks anywhere and on named controls, keys, ticks of the countdown, minimising and restoring, the
-// tree, the Help, High Scores and side windows, and random answers to every box. A confirmed exit
+// tree, the Help, High Scores and side windows, and random answers to every box: most through the
+// window's message hook, a share through the real box, by its buttons, Enter or Esc. A confirmed exit
 // ends the window's life and a new one is made, as a new start of the program would.
 class Monkey {
 public:
@@ -59,11 +61,15 @@ private:
     QString useSideWindow();
     QString closeDialog();
     MessageResult answerBox(const QString& text, MessageButtons buttons);
+    // The button to press on a real box and how: a click, Enter or Esc.
+    std::pair<QMessageBox::StandardButton, RealMessageBox::Press> answerRealBox(const QMessageBox& box);
+    void useMessageHook();
 
     std::mt19937 random_;
     SeededRandom gameRandom_;
     std::unique_ptr<FormQn> form_;
     std::unique_ptr<MainWindowDriver> driver_;
+    RealMessageBox realBoxes_;
     QStringList faults_;
     QString boxes_; // the boxes answered in the current step
     int ticksLeft_ = 0;
