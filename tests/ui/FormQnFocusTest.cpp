@@ -70,6 +70,7 @@ private slots:
     void tabGoesThroughTheControlsInReadingOrder_data();
     void tabGoesThroughTheControlsInReadingOrder();
     void arrowKeysChooseWithinTheAnswerOptions();
+    void focusFollowsThePageAndNeverRestsUnderAFrame();
     void hotSpotWithTheFocusShowsAMarkAndTakesSpaceAndEnter_data();
     void hotSpotWithTheFocusShowsAMarkAndTakesSpaceAndEnter();
     void focusComingIntoTheTreeChoosesNoNode();
@@ -134,6 +135,29 @@ void FormQnFocusTest::arrowKeysChooseWithinTheAnswerOptions() {
     QVERIFY(h.messages.empty());
 }
 
+// A run begins at its answers, the end frame at its link, the module page at Start: Enter then does
+// what the page offers, and never presses a button a frame hides.
+void FormQnFocusTest::focusFollowsThePageAndNeverRestsUnderAFrame() {
+    Harness h;
+    h.clickNode("m1");
+    h.control("pictureStart")->setFocus(Qt::TabFocusReason);
+    press(h, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), h.control("Option1"));
+    h.answers.push_back(MessageResult::Ok);
+    press(h, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), h.control("LabelHere"));
+    press(h, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), h.control("pictureStart"));
+
+    h.click("pictureStart");
+    QCOMPARE(QApplication::focusWidget(), h.control("Option1"));
+    h.messages.clear();
+    press(h, Qt::Key_1);
+    press(h, Qt::Key_Return);
+    QVERIFY(h.messages.empty()); // answered as Next, not asked to skip
+    QCOMPARE(h.game().questionPosition, 1);
+}
+
 void FormQnFocusTest::hotSpotWithTheFocusShowsAMarkAndTakesSpaceAndEnter_data() {
     QTest::addColumn<Page>("page");
     QTest::addColumn<QString>("spot");
@@ -165,6 +189,7 @@ void FormQnFocusTest::hotSpotWithTheFocusShowsAMarkAndTakesSpaceAndEnter() {
     auto* label = h.control<ClickableLabel>(spot);
     QVERIFY(label->reachable());
 
+    h.control("CheckShowAnswer")->setFocus(Qt::OtherFocusReason);
     const QRect place(label->mapTo(&h.form, QPoint(0, 0)), label->size());
     const QImage before = h.form.grab(place).toImage();
     label->setFocus(Qt::TabFocusReason);

@@ -262,7 +262,12 @@ void FormQn::ButtonQuit_Click() {
     game_->quitRun();
 }
 void FormQn::LabelHere_Click() {
+    const bool fromLink = c_.LabelHere->hasFocus();
     game_->newGame();
+    // From the link the keyboard goes on to the start control of the page it led back to.
+    if (fromLink && c_.pictureStart->isVisible()) {
+        c_.pictureStart->setFocus(Qt::OtherFocusReason);
+    }
 }
 void FormQn::Timer1_Timer() {
     game_->Timer1_Timer();

@@ -135,6 +135,8 @@ private:
     void orderTabs();
     // The tree's selected node changed, by a click or by the keyboard.
     void TreeViewModules_SelectionChanged(QTreeWidgetItem* selected);
+    // Focus never rests on a control that is hidden or lies under a frame: it goes to `preferred`, or on.
+    void keepFocusInReach(QWidget* preferred);
     // A question, its options and the button row are on screen: no start or end frame over them.
     bool runOnScreen() const;
     // A question is on screen with Next, Skip and Quit in reach: the keys of a run work.

@@ -71,6 +71,21 @@ void FormQn::orderTabs() {
     }
 }
 
+void FormQn::keepFocusInReach(QWidget* preferred) {
+    const auto inReach = [](const QWidget* control) {
+        return control->isVisible() && control->isEnabled() && clickReaches(control);
+    };
+    const QWidget* focused = focusWidget();
+    if (focused == nullptr || inReach(focused)) {
+        return;
+    }
+    if (preferred != nullptr && inReach(preferred)) {
+        preferred->setFocus(Qt::OtherFocusReason);
+    } else {
+        focusNextPrevChild(true);
+    }
+}
+
 bool FormQn::focusNextPrevChild(bool next) {
     // Tab passes over what a frame covers (the button row under the start and end frames): what a
     // click cannot reach takes no focus. One round of the chain at most.

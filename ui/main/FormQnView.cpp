@@ -115,6 +115,8 @@ void FormQn::showStartPage(StartPage page) {
 
 void FormQn::display_startFrame() {
     showAndEnable(c_.FrameStart, true);
+    keepFocusInReach(c_.pictureStart->isVisible() ? static_cast<QWidget*>(c_.pictureStart)
+                                                  : c_.TreeViewModules);
 }
 void FormQn::Hide_startFrame() {
     showAndEnable(c_.FrameStart, false);
@@ -230,6 +232,7 @@ void FormQn::setButtonNextEnabled(bool enabled) {
 void FormQn::setFrameEndVisible(bool visible) {
     c_.FrameEnd->setVisible(visible);
     if (visible) {
+        keepFocusInReach(c_.LabelHere);
         setTimeText(c_.LabelTime->text().toStdString()); // the run is over: the time box has its say
     }
 }
@@ -241,6 +244,10 @@ void FormQn::setLabelQnVisible(bool visible) {
 }
 void FormQn::enableFrameOptions() {
     c_.FrameOptions->setEnabled(true);
+    // A run has begun: the keyboard starts at its answers, and Enter answers as Next does.
+    if (focusWidget() != nullptr) {
+        c_.Option[0]->setFocus(Qt::OtherFocusReason);
+    }
 }
 void FormQn::enablePictureStart() {
     c_.pictureStart->setEnabled(true);
