@@ -59,17 +59,19 @@ main=$(window_of_size "$game_pid" "$main_window_size")
 read -r left top <<<"$(position_of "$main")"
 shot=$folder/shot.png
 
-# The welcome page; with no Images folder the tree's node picture is the placeholder.
+# The welcome page; with no Images folder the tree's node picture (of "Maths", below the selected
+# root) is the placeholder.
 focus_tree_root "$main"
 no_message "$game_pid" || fail "a box on the welcome page"
 if [ "$damage" = missing ] || [ "$damage" = pipes ]; then
   grab "$shot"
-  [ "$(share_of "$shot" $((left + 28)) $((top + 69)) 24 22 placeholder)" -ge 20 ] ||
+  [ "$(share_of "$shot" $((left + 50)) $((top + 89)) 20 16 placeholder)" -ge 20 ] ||
     fail "the tree's node picture is not the placeholder"
 fi
 
 # Data Interpretation, a picture run: two answers, the results box, then back to the module page.
-keys_to "$main" Right Down Down Return
+# The groups are open, so Maths is closed on the way.
+keys_to "$main" Down Left Down Return
 no_message "$game_pid" || fail "a box when the picture run started"
 if [ "$damage" != mixed ]; then
   grab "$shot"
@@ -101,8 +103,7 @@ keys_to "$main" Return
 wait_for 200 window_titled "$game_pid" "Print Poster" >/dev/null || fail "no poster window"
 focus_tree_root "$main"
 keys_to "$main" Down
-repeat_key "$main" Down 14
-keys_to "$main" Right
+repeat_key "$main" Down 19 # Maths' eleven, Data Interpretation, Reasoning and its five, Verbal (open)
 repeat_key "$main" Down 10
 keys_to "$main" Return
 wait_for 200 window_titled "$game_pid" "Flash Cards" >/dev/null || fail "no flash-card window"

@@ -33,12 +33,13 @@ shot=$folder/shot.png
 focus_tree_root "$main"
 grab "$shot"
 [ "$(share_of "$shot" $((left + 300)) $((top + 24)) 400 16 slate)" -ge 90 ] || fail "the caption bar is not slate"
-[ "$(share_of "$shot" $((left + 28)) $((top + 69)) 24 22 green)" -ge 3 ] || fail "the tree's node picture is no tick"
-[ "$(share_of "$shot" $((left + 28)) $((top + 69)) 24 22 placeholder)" -lt 5 ] ||
+# The picture of the node below the root ("Maths"; the selected root shows the big tick).
+[ "$(share_of "$shot" $((left + 50)) $((top + 89)) 20 16 green)" -ge 3 ] || fail "the tree's node picture is no tick"
+[ "$(share_of "$shot" $((left + 50)) $((top + 89)) 20 16 placeholder)" -lt 5 ] ||
   fail "the tree's node picture is the placeholder"
 
-# Data Interpretation asks pictures.
-keys_to "$main" Right Down Down Return
+# Data Interpretation asks pictures: the groups are open, so Maths is closed on the way.
+keys_to "$main" Down Left Down Return
 grab "$shot"
 # The picture stands one pixel inside its border, at 241,145 in the window.
 images=$(dirname "$game")/Images
