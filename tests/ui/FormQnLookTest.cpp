@@ -6,6 +6,7 @@
 #include "FormFlashCard.h"
 #include "FormPrintPoster.h"
 #include "ModuleHints.h"
+#include "SessionRecords.h"
 
 #include <QApplication>
 
@@ -121,9 +122,10 @@ void FormQnLookTest::sideWindowsHaveAVisibleEdge_data() {
 void FormQnLookTest::sideWindowsHaveAVisibleEdge() {
     QFETCH(bool, flashCards);
     ImagesFolder images;
+    SessionRecords records;
     QWidget* window = nullptr;
     if (flashCards) {
-        FormFlashCard::Open();
+        FormFlashCard::Open(records);
         window = FormFlashCard::current();
     } else {
         FormPrintPoster::Open();
