@@ -166,7 +166,8 @@ QString Monkey::step() {
     }
     // A click on a side window may reach its print area; the monkey never prints.
     QWidget* modal = QApplication::activeModalWidget();
-    if (qobject_cast<QPrintDialog*>(modal) != nullptr || qobject_cast<QPrintPreviewDialog*>(modal) != nullptr) {
+    if (qobject_cast<QPrintDialog*>(modal) != nullptr ||
+        qobject_cast<QPrintPreviewDialog*>(modal) != nullptr) {
         static_cast<QDialog*>(modal)->reject();
         event += QStringLiteral(", print dialog cancelled");
     }
@@ -351,7 +352,9 @@ MessageResult Monkey::answerBox(const QString& text, MessageButtons buttons) {
 }
 
 std::pair<QMessageBox::StandardButton, RealMessageBox::Press> Monkey::answerRealBox(const QMessageBox& box) {
-    if (form_->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive()) {
+    // The game's boxes come with the countdown stopped; a side window's boxes are its own affair.
+    if (box.parentWidget() == form_.get() &&
+        form_->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive()) {
         faults_ << QStringLiteral("a box opened with the countdown running: ") + box.text();
     }
     const QList<QAbstractButton*> buttons = box.buttons();
