@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-// The best run of each module and level played since the program started; nothing is written to disk.
+// The best run of one module and level.
 struct HighScore {
     std::int16_t module = 0;
     std::int16_t level = 0;
@@ -16,8 +17,13 @@ struct HighScore {
     std::string date; // the best run's day, as YYYY-MM-DD; empty where unknown
 };
 
+// The best runs of each module and level, and the rule that keeps them.
 class HighScores {
 public:
+    HighScores() = default;
+    // Entries kept earlier, in the order of entries().
+    explicit HighScores(std::vector<HighScore> entries) : entries_(std::move(entries)) {}
+
     // Keeps the run if it beats the best score so far; an equal score keeps the earlier run.
     void record(const HighScore& run);
     // By module, then level.

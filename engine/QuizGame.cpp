@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -12,8 +13,9 @@ constexpr char carriageReturn = '\r';
 
 } // namespace
 
-QuizGame::QuizGame(GameView& view, const QuestionBank& bank, RandomSource& random)
-    : view_(view), bank_(bank), random_(random) {}
+QuizGame::QuizGame(GameView& view, const QuestionBank& bank, RandomSource& random, PlayerRecords& records,
+                   Today today)
+    : view_(view), bank_(bank), random_(random), records_(records), today_(std::move(today)) {}
 
 void QuizGame::Form_Load() {
     score = 0;
@@ -220,7 +222,7 @@ void QuizGame::showRightAnswer() {
 
 void QuizGame::recordRun() {
     if (const auto* module = std::get_if<std::int16_t>(&moduleIndex)) {
-        highScores_.record({*module, levelIndex, score, rightCount, wrongCount, skippedCount, 1, {}});
+        records_.recordRun({*module, levelIndex, score, rightCount, wrongCount, skippedCount, 1, today_()});
     }
 }
 
@@ -272,4 +274,13 @@ std::string QuizGame::resultsText(std::int16_t score, std::int16_t right, std::i
            "No. of right answers : " + std::to_string(right) + carriageReturn +
            "No. of wrong answers : " + std::to_string(wrong) + carriageReturn +
            "No. of questions not attempted : " + std::to_string(skipped);
+}
+
+std::string QuizGame::localDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "GameView.h"
-#include "HighScores.h"
+#include "PlayerRecords.h"
 #include "QuestionBank.h"
 #include "RandomSource.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -20,7 +21,12 @@ public:
     static constexpr std::int16_t questionsPerRun = 2;
     static constexpr const char* noTimeLimitText = "No limit";
 
-    QuizGame(GameView& view, const QuestionBank& bank, RandomSource& random);
+    // The day a run is recorded under, as YYYY-MM-DD.
+    using Today = std::function<std::string()>;
+
+    // Every finished run goes to `records`, dated by `today`.
+    QuizGame(GameView& view, const QuestionBank& bank, RandomSource& random, PlayerRecords& records,
+             Today today = localDate);
     QuizGame(const QuizGame&) = delete;
     QuizGame& operator=(const QuizGame&) = delete;
 
@@ -60,13 +66,14 @@ public:
     void InitTimer();
     void Timer1_Timer();
 
-    // The best runs of this session.
-    const HighScores& highScores() const { return highScores_; }
     // False while a run started with the time constraint unticked goes on.
     bool timedRun() const { return timedRun_; }
 
-    static std::string resultsText(std::int16_t score, std::int16_t right, std::int16_t wrong, std::int16_t skipped);
+    static std::string resultsText(std::int16_t score, std::int16_t right, std::int16_t wrong,
+                                   std::int16_t skipped);
     static std::string timeText(std::int16_t minutes, std::int16_t seconds);
+    // Today in the local time zone.
+    static std::string localDate();
 
 private:
     void timeUp();
@@ -79,6 +86,7 @@ private:
     GameView& view_;
     const QuestionBank& bank_;
     RandomSource& random_;
-    HighScores highScores_;
+    PlayerRecords& records_;
+    Today today_;
     bool timedRun_ = true;
 };

@@ -2,10 +2,18 @@
 
 #include "PlayerRecords.h"
 
+#include <utility>
+
 // Keeps everything in memory until the program ends: the records of a player whose data cannot be
 // written anywhere, and of tests.
 class SessionRecords : public PlayerRecords {
 public:
+    SessionRecords() = default;
+    // Goes on from records read elsewhere.
+    SessionRecords(std::vector<HighScore> bestRuns, std::vector<OwnCard> cards,
+                   std::vector<std::string> remembered)
+        : scores_(std::move(bestRuns)), cards_(std::move(cards)), remembered_(std::move(remembered)) {}
+
     std::vector<HighScore> bestRuns() const override { return scores_.entries(); }
     void recordRun(const HighScore& run) override { scores_.record(run); }
     void clearScores() override { scores_ = {}; }

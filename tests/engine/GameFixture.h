@@ -3,6 +3,7 @@
 #include "QuizGame.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
+#include "SessionRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -48,5 +49,7 @@ protected:
     QuestionBank bank;
     RecordingView view;
     ScriptedRandom random = orderZeroOne();
-    QuizGame game{view, bank, random};
+    SessionRecords records;
+    std::string today = "2026-03-14";
+    QuizGame game{view, bank, random, records, [this] { return today; }};
 };

@@ -85,19 +85,22 @@ TEST_F(GameFixture, highScoresKeepTheBestRunOfEachModuleAndLevel) {
         answer(first);
         answer(second);
     };
-    play("m0", Level::Medium, "a", "c");  // 3
-    play("m0", Level::Medium, "a", "b");  // 20, the best
+    play("m0", Level::Medium, "a", "c"); // 3
+    today = "2026-03-15";
+    play("m0", Level::Medium, "a", "b"); // 20, the best
+    today = "2026-03-16";
     play("m0", Level::Medium, "c", "c");  // -14
     play("m0", Level::Complex, "d", "b"); // 10
     play("m11", Level::Medium, "d", "c"); // 20
 
-    const auto& entries = game.highScores().entries();
+    const auto entries = records.bestRuns();
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].module, 0);
     EXPECT_EQ(entries[0].level, 1);
     EXPECT_EQ(entries[0].score, 20);
     EXPECT_EQ(entries[0].right, 2);
     EXPECT_EQ(entries[0].runs, 3);
+    EXPECT_EQ(entries[0].date, "2026-03-15"); // the best run's day, not the last run's
     EXPECT_EQ(entries[1].level, 2);
     EXPECT_EQ(entries[1].score, 10);
     EXPECT_EQ(entries[1].wrong, 1);
@@ -110,7 +113,7 @@ TEST_F(GameFixture, timedOutRunsCountAndQuitRunsDoNot) {
     answer("c");
     view.answers.push_back(MessageResult::Ok);
     game.quitRun();
-    EXPECT_TRUE(game.highScores().entries().empty());
+    EXPECT_TRUE(records.bestRuns().empty());
 
     game.newGame();
     game.startRun();
@@ -118,9 +121,9 @@ TEST_F(GameFixture, timedOutRunsCountAndQuitRunsDoNot) {
     for (int tick = 0; tick < 61; ++tick) {
         game.Timer1_Timer();
     }
-    ASSERT_EQ(game.highScores().entries().size(), 1u);
-    EXPECT_EQ(game.highScores().entries()[0].score, 10);
-    EXPECT_EQ(game.highScores().entries()[0].right, 1);
+    ASSERT_EQ(records.bestRuns().size(), 1u);
+    EXPECT_EQ(records.bestRuns()[0].score, 10);
+    EXPECT_EQ(records.bestRuns()[0].right, 1);
 }
 
 TEST(ModuleHints, everyTreeEntryHasAHint) {

@@ -8,7 +8,8 @@ TEST(RandomOrder, bothOrdersAreAboutEquallyLikely) {
     RecordingView view;
     QuestionBank bank;
     SystemRandomSource source;
-    QuizGame game(view, bank, source);
+    SessionRecords records;
+    QuizGame game(view, bank, source, records);
     std::map<std::pair<int, int>, int> seen;
     constexpr int draws = 20000;
     for (int i = 0; i < draws; ++i) {
@@ -28,7 +29,8 @@ TEST(RandomOrder, redrawsUntilTheOtherSlotComesAndNoLonger) {
     RecordingView view;
     QuestionBank bank;
     ScriptedRandom source({0.2f, 0.2f, 0.3f, 0.4f, 0.6f, 0.1f, 0.9f});
-    QuizGame game(view, bank, source);
+    SessionRecords records;
+    QuizGame game(view, bank, source, records);
     game.Random(1, 2);
     EXPECT_EQ(game.questionOrder[0], 0);
     EXPECT_EQ(game.questionOrder[1], 1);
@@ -41,12 +43,14 @@ TEST(RandomOrder, fractionsMapOntoTheRangeBoundaries) {
         float first, second;
         int order0, order1;
     };
-    const Case cases[] = {{0.0f, 0.5f, 0, 1}, {0.4999f, 0.99999f, 0, 1}, {0.5f, 0.0f, 1, 0}, {0.99999f, 0.25f, 1, 0}};
+    const Case cases[] = {
+        {0.0f, 0.5f, 0, 1}, {0.4999f, 0.99999f, 0, 1}, {0.5f, 0.0f, 1, 0}, {0.99999f, 0.25f, 1, 0}};
     for (const auto& c : cases) {
         RecordingView view;
         QuestionBank bank;
         ScriptedRandom source({c.first, c.second});
-        QuizGame game(view, bank, source);
+        SessionRecords records;
+        QuizGame game(view, bank, source, records);
         game.Random(1, 2);
         EXPECT_EQ(game.questionOrder[0], c.order0) << c.first;
         EXPECT_EQ(game.questionOrder[1], c.order1) << c.second;

@@ -143,7 +143,7 @@ void FormQnKeysTest::escapeAsksBeforeQuitting() {
     press(h, Qt::Key_Escape);
     QVERIFY(h.control("FrameEnd")->isVisible());
     QVERIFY(!h.ticking());
-    QVERIFY(h.game().highScores().entries().empty()); // a quit run is no score
+    QVERIFY(h.form.records().bestRuns().empty()); // a quit run is no score
 }
 
 // A key held down repeats; the question must not be answered again with the next one.

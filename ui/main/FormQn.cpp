@@ -94,7 +94,7 @@ FormQn::FormQn(RandomSource* random, PlayerRecords* records, QWidget* parent)
     c_ = buildFormQnControls(this);
     tickSchedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(c_.Timer1->interval()));
     timeFont_ = c_.LabelTime->font();
-    game_ = std::make_unique<QuizGame>(*this, Module1::questionBank(), *random);
+    game_ = std::make_unique<QuizGame>(*this, Module1::questionBank(), *random, *records_);
     connectHandlers();
     Form_Initialize();
 }
