@@ -40,7 +40,7 @@ if(QUORVEX_DPKG_SHLIBDEPS)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), \
-libqt6printsupport6 (>= 6.4), ${quorvex_runtime_packages}")
+libqt6printsupport6 (>= 6.4), libsqlite3-0, ${quorvex_runtime_packages}")
 endif()
 
 include(CPack)

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6gui6 libqt6printsupport6 libqt6test6
   qt6-image-formats-plugins qt6-qpa-plugins
   libgif-dev libgl-dev
+  libsqlite3-dev libsqlitecpp-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox poppler-utils
   fonts-dejavu-core fonts-liberation

@@ -1,0 +1,191 @@
+#include "RecordsDatabase.h"
+
+#include "HighScores.h"
+#include "RecordsFiles.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <string>
+
+namespace {
+
+constexpr int busyTimeoutMs = 2000;
+
+const char* const schema = R"sql(
+CREATE TABLE best_runs (
+    module INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    score INTEGER NOT NULL,
+    right_answers INTEGER NOT NULL,
+    wrong_answers INTEGER NOT NULL,
+    skipped INTEGER NOT NULL,
+    runs INTEGER NOT NULL,
+    best_date TEXT NOT NULL,
+    PRIMARY KEY (module, level)
+);
+CREATE TABLE own_cards (
+    id INTEGER PRIMARY KEY,
+    word TEXT NOT NULL,
+    meaning TEXT NOT NULL,
+    example TEXT NOT NULL
+);
+CREATE TABLE remembered (
+    id INTEGER PRIMARY KEY,
+    word TEXT NOT NULL UNIQUE
+);
+)sql";
+
+HighScore readBestRun(SQLite::Statement& row) {
+    HighScore best;
+    best.module = static_cast<std::int16_t>(row.getColumn(0).getInt());
+    best.level = static_cast<std::int16_t>(row.getColumn(1).getInt());
+    best.score = static_cast<std::int16_t>(row.getColumn(2).getInt());
+    best.right = static_cast<std::int16_t>(row.getColumn(3).getInt());
+    best.wrong = static_cast<std::int16_t>(row.getColumn(4).getInt());
+    best.skipped = static_cast<std::int16_t>(row.getColumn(5).getInt());
+    best.runs = row.getColumn(6).getInt();
+    best.date = row.getColumn(7).getString();
+    return best;
+}
+
+const char* const selectBestRuns =
+    "SELECT module, level, score, right_answers, wrong_answers, skipped, runs, "
+    "best_date FROM best_runs";
+
+} // namespace
+
+void RecordsDatabase::create(const std::filesystem::path& file) {
+    std::filesystem::path building = file;
+    building += ".new";
+    // What a start killed while building left behind was never in use.
+    std::filesystem::remove(building);
+    std::filesystem::remove(std::filesystem::path(building) += "-journal");
+    try {
+        SQLite::Database db(building.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+        SQLite::Transaction transaction(db);
+        db.exec(schema);
+        db.exec("PRAGMA application_id = " + std::to_string(applicationId));
+        db.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+        transaction.commit();
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(building, ignored);
+        std::filesystem::remove(std::filesystem::path(building) += "-journal", ignored);
+        throw;
+    }
+    std::error_code error;
+    RecordsFiles::renameNoReplace(building, file, error);
+    if (error) {
+        std::filesystem::remove(building);
+        throw std::filesystem::filesystem_error("cannot put the new records in place", building, file, error);
+    }
+}
+
+RecordsDatabase::RecordsDatabase(const std::filesystem::path& file)
+    : db_(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs) {}
+
+int RecordsDatabase::pragmaNumber(const char* name) {
+    return db_.execAndGet(std::string("PRAGMA ") + name).getInt();
+}
+
+int RecordsDatabase::fileApplicationId() {
+    return pragmaNumber("application_id");
+}
+
+int RecordsDatabase::fileVersion() {
+    return pragmaNumber("user_version");
+}
+
+bool RecordsDatabase::intact() {
+    SQLite::Statement check(db_, "PRAGMA quick_check");
+    return check.executeStep() && check.getColumn(0).getString() == "ok" && !check.executeStep();
+}
+
+void RecordsDatabase::checkWritable() {
+    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
+    db_.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+    transaction.commit();
+}
+
+std::vector<HighScore> RecordsDatabase::bestRuns() const {
+    SQLite::Statement rows(db_, std::string(selectBestRuns) + " ORDER BY module, level");
+    std::vector<HighScore> runs;
+    while (rows.executeStep()) {
+        runs.push_back(readBestRun(rows));
+    }
+    return runs;
+}
+
+void RecordsDatabase::recordRun(const HighScore& run) {
+    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
+    // The rule of what is kept is HighScores' own, applied to the one row it touches.
+    SQLite::Statement existing(db_, std::string(selectBestRuns) + " WHERE module = ? AND level = ?");
+    existing.bind(1, run.module);
+    existing.bind(2, run.level);
+    HighScores scores;
+    if (existing.executeStep()) {
+        scores = HighScores({readBestRun(existing)});
+    }
+    scores.record(run);
+    const HighScore& best = scores.entries().front();
+    SQLite::Statement write(db_, "INSERT OR REPLACE INTO best_runs (module, level, score, right_answers, "
+                                 "wrong_answers, skipped, runs, best_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    write.bind(1, best.module);
+    write.bind(2, best.level);
+    write.bind(3, best.score);
+    write.bind(4, best.right);
+    write.bind(5, best.wrong);
+    write.bind(6, best.skipped);
+    write.bind(7, best.runs);
+    write.bind(8, best.date);
+    write.exec();
+    transaction.commit();
+}
+
+void RecordsDatabase::clearScores() {
+    SQLite::Transaction transaction(db_);
+    db_.exec("DELETE FROM best_runs");
+    transaction.commit();
+}
+
+std::vector<OwnCard> RecordsDatabase::ownCards() const {
+    SQLite::Statement rows(db_, "SELECT word, meaning, example FROM own_cards ORDER BY id");
+    std::vector<OwnCard> cards;
+    while (rows.executeStep()) {
+        cards.push_back(
+            {rows.getColumn(0).getString(), rows.getColumn(1).getString(), rows.getColumn(2).getString()});
+    }
+    return cards;
+}
+
+void RecordsDatabase::addOwnCard(const OwnCard& card) {
+    SQLite::Statement add(db_, "INSERT INTO own_cards (word, meaning, example) VALUES (?, ?, ?)");
+    add.bind(1, card.word);
+    add.bind(2, card.meaning);
+    add.bind(3, card.example);
+    add.exec(); // a statement on its own is its own transaction
+}
+
+std::vector<std::string> RecordsDatabase::rememberedWords() const {
+    SQLite::Statement rows(db_, "SELECT word FROM remembered ORDER BY id");
+    std::vector<std::string> words;
+    while (rows.executeStep()) {
+        words.push_back(rows.getColumn(0).getString());
+    }
+    return words;
+}
+
+void RecordsDatabase::setRemembered(const std::string& word, bool remembered) {
+    SQLite::Statement change(db_, remembered ? "INSERT OR IGNORE INTO remembered (word) VALUES (?)"
+                                             : "DELETE FROM remembered WHERE word = ?");
+    change.bind(1, word);
+    change.exec();
+}
+
+void RecordsDatabase::removeOwnCardsAndMarks() {
+    SQLite::Transaction transaction(db_);
+    db_.exec("DELETE FROM own_cards");
+    db_.exec("DELETE FROM remembered");
+    transaction.commit();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "PlayerRecords.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <filesystem>
+
+// The player's records in one SQLite file. Every change is one transaction, kept on disk when the
+// call returns; any failure to read or write throws SQLite::Exception and leaves the file as it was.
+class RecordsDatabase : public PlayerRecords {
+public:
+    // Written into every file, so that a database of another program is never taken for ours.
+    static constexpr int applicationId = 0x51767834; // "Qvx4"
+    static constexpr int schemaVersion = 1;
+
+    // Builds a new file at `file`, whole or not at all: it is made under a temporary name beside
+    // `file` and renamed into place once its tables are committed. `file` must not exist.
+    static void create(const std::filesystem::path& file);
+
+    // Opens an existing file for reading and writing without changing anything in it.
+    explicit RecordsDatabase(const std::filesystem::path& file);
+
+    // What the file's header says; a file that is not a database throws.
+    int fileApplicationId();
+    int fileVersion();
+    // True when no table of the file is damaged.
+    bool intact();
+    // Throws unless a change can be written now (rewrites the version in place).
+    void checkWritable();
+
+    std::vector<HighScore> bestRuns() const override;
+    void recordRun(const HighScore& run) override;
+    void clearScores() override;
+
+    std::vector<OwnCard> ownCards() const override;
+    void addOwnCard(const OwnCard& card) override;
+
+    std::vector<std::string> rememberedWords() const override;
+    void setRemembered(const std::string& word, bool remembered) override;
+
+    void removeOwnCardsAndMarks() override;
+
+private:
+    int pragmaNumber(const char* name);
+
+    // Reading never changes the file, but SQLiteCpp's statements need a non-const connection.
+    mutable SQLite::Database db_;
+};

@@ -1,0 +1,62 @@
+// A program that only writes the player's records, change after change, and says on its standard
+// output when each change has been kept: the store tests kill it at random moments and then check
+// that every change it acknowledged is in the file.
+//
+//   store_writer FOLDER FIRST COUNT [MEANING_BYTES]
+//
+// Change i adds own card "word<i>" (i % 3 == 0), records a run scoring i % 30000 (i % 3 == 1), or
+// marks "word<i - 2>" remembered (i % 3 == 2). Prints "notice <text>" for what the player would be
+// told, "cards <n>" once opened, then "ack <i>" after each change.
+#include "KeptRecords.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+void say(const std::string& line) {
+    const std::string text = line + "\n";
+    // Unbuffered, so that a kill never loses a line already acknowledged.
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, text.data() + written, text.size() - written);
+        if (n <= 0) {
+            std::exit(2);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: store_writer FOLDER FIRST COUNT [MEANING_BYTES]\n");
+        return 2;
+    }
+    const long first = std::strtol(argv[2], nullptr, 10);
+    const long count = std::strtol(argv[3], nullptr, 10);
+    const std::size_t meaningBytes = argc > 4 ? std::strtoul(argv[4], nullptr, 10) : 0;
+    KeptRecords records(argv[1]);
+    records.setNoticeHandler([](const std::string& text) { say("notice " + text); });
+    say("cards " + std::to_string(records.ownCards().size()));
+    for (long i = first; i < first + count; ++i) {
+        const std::string word = "word" + std::to_string(i);
+        switch (i % 3) {
+        case 0:
+            records.addOwnCard({word, "meaning " + std::to_string(i) + std::string(meaningBytes, '.'), ""});
+            break;
+        case 1:
+            records.recordRun({1, 0, static_cast<std::int16_t>(i % 30000), 1, 1, 0, 1, "2026-01-01"});
+            break;
+        default:
+            records.setRemembered("word" + std::to_string(i - 2), true);
+            break;
+        }
+        say("ack " + std::to_string(i));
+    }
+    return 0;
+}
