@@ -4,8 +4,11 @@
 
 #include "FormHelp.h"
 #include "FormHighScores.h"
+#include "SessionRecords.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -40,9 +43,10 @@ void clickClose(QDialog* window) {
     QCoreApplication::processEvents();
 }
 
+// The row's module, level and counts; its date is checked on its own.
 QStringList rowTexts(const QTableWidget* table, int row) {
     QStringList texts;
-    for (int column = 0; column < table->columnCount(); ++column) {
+    for (int column = 0; column < table->columnCount() - 1; ++column) {
         texts << table->item(row, column)->text();
     }
     return texts;
@@ -77,6 +81,9 @@ private slots:
     void windowOutsideARunLeavesTheCountdownStopped();
     void highScoresSayWhenNothingWasPlayed();
     void highScoresListTheBestRunOfEachModuleAndLevel();
+    void clearAsksFirstAndOnlyYesClears();
+    void clearAsksThroughARealMessageBox_data();
+    void clearAsksThroughARealMessageBox();
 };
 
 void FormQnHelpScoresTest::helpOpensFromItsHotSpotAndF1_data() {
@@ -195,18 +202,24 @@ void FormQnHelpScoresTest::highScoresListTheBestRunOfEachModuleAndLevel() {
     playRun(h, "m2", "OptionSimple", "r", true); // its minute ran out after one answer
     QDialog* window = openWindow(h, "LabelHighScores");
     auto* table = window->findChild<QTableWidget*>("TableHighScores");
-    QCOMPARE(table->columnCount(), 7);
+    QCOMPARE(table->columnCount(), 8);
     QStringList header;
-    for (int column = 0; column < 7; ++column) {
+    for (int column = 0; column < 8; ++column) {
         header << table->horizontalHeaderItem(column)->text();
     }
-    QCOMPARE(header, (QStringList{"Module", "Level", "Best score", "Right", "Wrong", "Skipped", "Runs"}));
+    QCOMPARE(header,
+             (QStringList{"Module", "Level", "Best score", "Right", "Wrong", "Skipped", "Runs", "Date"}));
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(rowTexts(table, 0), (QStringList{"Multiplication", "Medium", "3", "1", "1", "0", "1"}));
     QCOMPARE(rowTexts(table, 1),
              (QStringList{"Approximate Reverse Multiplication", "Simple", "10", "1", "0", "0", "1"}));
     QCOMPARE(rowTexts(table, 2), (QStringList{"Data Interpretation", "Complex", "40", "2", "0", "0", "1"}));
     QVERIFY(!window->findChild<QLabel*>("LabelNoRuns")->isVisible());
+    // The day of the best run, as the records keep it, written out.
+    const QDate day =
+        QDate::fromString(QString::fromStdString(h.form.records().bestRuns()[0].date), Qt::ISODate);
+    QVERIFY(day.isValid());
+    QCOMPARE(table->item(0, 7)->text(), day.toString(QStringLiteral("d MMM yyyy")));
     clickClose(window);
 
     // Read again at each opening: a better run replaces the row, a worse one only counts.
@@ -216,6 +229,71 @@ void FormQnHelpScoresTest::highScoresListTheBestRunOfEachModuleAndLevel() {
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(rowTexts(table, 0), (QStringList{"Multiplication", "Medium", "10", "1", "0", "1", "3"}));
     clickClose(window);
+}
+
+void FormQnHelpScoresTest::clearAsksFirstAndOnlyYesClears() {
+    Harness h;
+    playRun(h, "m1", "OptionAverage", "rw");
+    QDialog* window = openWindow(h, "LabelHighScores");
+    auto* table = window->findChild<QTableWidget*>("TableHighScores");
+    auto* clear = window->findChild<QPushButton*>("ButtonClear");
+    QVERIFY(clear->isEnabled());
+
+    h.answers = {MessageResult::No};
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(h.messages.size(), std::size_t{2}); // the run's results, then the question
+    QCOMPARE(h.messages[1].text, FormHighScores::clearQuestion);
+    QCOMPARE(h.messages[1].buttons, MessageButtons::YesNo);
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(h.form.records().bestRuns().size(), std::size_t{1});
+
+    h.answers = {MessageResult::Yes};
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(h.form.records().bestRuns().empty());
+    QVERIFY(window->findChild<QLabel*>("LabelNoRuns")->isVisible());
+    QVERIFY(!clear->isEnabled()); // nothing left to clear
+    clickClose(window);
+}
+
+void FormQnHelpScoresTest::clearAsksThroughARealMessageBox_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::addRow("Yes clicked") << "Yes" << true;
+    QTest::addRow("No clicked") << "No" << false;
+    // Clearing cannot be undone: Enter alone keeps the scores.
+    QTest::addRow("Enter") << "Enter" << false;
+    QTest::addRow("Escape") << "Escape" << false;
+}
+
+// The window's own box, with no hook: its real buttons and keys.
+void FormQnHelpScoresTest::clearAsksThroughARealMessageBox() {
+    QFETCH(QString, answer);
+    QFETCH(bool, cleared);
+    SessionRecords records;
+    records.recordRun({1, 1, 10, 1, 0, 0, 1, "2026-03-14"});
+    FormHighScores window(records);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString question;
+    QTimer::singleShot(0, &window, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        question = box->text();
+        if (answer == QStringLiteral("Enter")) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (answer == QStringLiteral("Escape")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            QAbstractButton* button =
+                box->button(answer == QStringLiteral("Yes") ? QMessageBox::Yes : QMessageBox::No);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>("ButtonClear"), Qt::LeftButton);
+    QCOMPARE(question, FormHighScores::clearQuestion);
+    QCOMPARE(records.bestRuns().empty(), cleared);
+    QCOMPARE(window.findChild<QTableWidget*>("TableHighScores")->rowCount(), cleared ? 0 : 1);
 }
 
 QTEST_MAIN(FormQnHelpScoresTest)

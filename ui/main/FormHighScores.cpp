@@ -2,13 +2,15 @@
 
 #include "AppTitle.h"
 #include "ControlKit.h"
-#include "HighScores.h"
 #include "ModuleCatalogue.h"
+#include "PlayerRecords.h"
 #include "Twips.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -19,7 +21,9 @@ const QColor paper(0xF5, 0xF4, 0xEB);
 const QColor heading(0x87, 0x67, 0x00);
 const QColor accent(0x33, 0x33, 0x66);
 
-const QStringList columns{"Module", "Level", "Best score", "Right", "Wrong", "Skipped", "Runs"};
+const QStringList columns{"Module", "Level", "Best score", "Right", "Wrong", "Skipped", "Runs", "Date"};
+constexpr int firstNumberColumn = 2;
+constexpr int dateColumn = 7;
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -48,6 +52,12 @@ QString levelName(std::int16_t level) {
     }
 }
 
+// "14 Mar 2026"; a day the records do not hold in the usual form is shown as it stands.
+QString dayText(const std::string& date) {
+    const QDate day = QDate::fromString(toQString(date), Qt::ISODate);
+    return day.isValid() ? day.toString(QStringLiteral("d MMM yyyy")) : toQString(date);
+}
+
 QTableWidgetItem* cell(const QString& text, bool number) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled);
@@ -57,13 +67,17 @@ QTableWidgetItem* cell(const QString& text, bool number) {
 
 } // namespace
 
-FormHighScores::FormHighScores(const HighScores& scores, QWidget* parent) : QDialog(parent), scores_(scores) {
+const QString FormHighScores::clearQuestion = QStringLiteral(
+    "Clear all your high scores?\n\nThe best run of every module and level, with its counts and "
+    "date, is removed for good. Your flash cards and remembered marks stay.");
+
+FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent) : QDialog(parent), records_(records) {
     setObjectName(QStringLiteral("FormHighScores"));
     setWindowTitle(QString::fromLatin1(AppTitle) + QStringLiteral(" High Scores"));
     ControlKit::setBackground(this, paper);
     resize(Twips::size(9600, 5400));
 
-    auto* title = new QLabel(QStringLiteral("Your best runs in this session"), this);
+    auto* title = new QLabel(QStringLiteral("Your best runs"), this);
     title->setObjectName(QStringLiteral("LabelHighScoresTitle"));
     title->setFont(ControlKit::font("Georgia", 12, true));
     ControlKit::setTextColour(title, heading);
@@ -88,7 +102,8 @@ FormHighScores::FormHighScores(const HighScores& scores, QWidget* parent) : QDia
     table_->setPalette(palette);
     for (int column = 0; column < table_->columnCount(); ++column) {
         table_->horizontalHeaderItem(column)->setTextAlignment(
-            column < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            column < firstNumberColumn || column == dateColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                               : Qt::AlignRight | Qt::AlignVCenter);
     }
     table_->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: #D8E0E3; color: #333366; border: none;"
@@ -102,9 +117,8 @@ FormHighScores::FormHighScores(const HighScores& scores, QWidget* parent) : QDia
     empty_->setFont(ControlKit::font("Arial", 9.75));
     ControlKit::setTextColour(empty_, accent);
 
-    auto* note = new QLabel(QStringLiteral("Quit runs do not count. The scores are kept until you leave "
-                                           "the program; nothing is saved."),
-                            this);
+    auto* note =
+        new QLabel(QStringLiteral("Quit runs do not count. The date is the day of the best run."), this);
     note->setObjectName(QStringLiteral("LabelHighScoresNote"));
     note->setWordWrap(true);
     note->setFont(ControlKit::font("Arial", 8.25));
@@ -112,6 +126,10 @@ FormHighScores::FormHighScores(const HighScores& scores, QWidget* parent) : QDia
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("ButtonsHighScores"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    clear_ = buttons->addButton(QStringLiteral("Clear"), QDialogButtonBox::ResetRole);
+    clear_->setObjectName(QStringLiteral("ButtonClear"));
+    clear_->setAutoDefault(false);
+    connect(clear_, &QPushButton::clicked, this, &FormHighScores::ButtonClear_Click);
     // The table is for reading: the window opens with the focus on Close, not on a cell.
     buttons->button(QDialogButtonBox::Close)->setFocus();
 
@@ -125,7 +143,7 @@ FormHighScores::FormHighScores(const HighScores& scores, QWidget* parent) : QDia
 }
 
 void FormHighScores::refresh() {
-    const auto& entries = scores_.entries();
+    const std::vector<HighScore> entries = records_.bestRuns();
     table_->setRowCount(static_cast<int>(entries.size()));
     int row = 0;
     for (const HighScore& best : entries) {
@@ -133,10 +151,33 @@ void FormHighScores::refresh() {
         table_->setItem(row, 1, cell(levelName(best.level), false));
         const int numbers[] = {best.score, best.right, best.wrong, best.skipped, best.runs};
         for (int i = 0; i < 5; ++i) {
-            table_->setItem(row, 2 + i, cell(QString::number(numbers[i]), true));
+            table_->setItem(row, firstNumberColumn + i, cell(QString::number(numbers[i]), true));
         }
+        table_->setItem(row, dateColumn, cell(dayText(best.date), false));
         ++row;
     }
     table_->setCurrentItem(nullptr);
     empty_->setVisible(entries.empty());
+    clear_->setEnabled(!entries.empty());
+}
+
+void FormHighScores::ButtonClear_Click() {
+    if (!confirmClear()) {
+        return;
+    }
+    records_.clearScores();
+    refresh();
+}
+
+bool FormHighScores::confirmClear() {
+    if (messageHook_) {
+        return messageHook_(clearQuestion, MessageButtons::YesNo) == MessageResult::Yes;
+    }
+    QMessageBox box(QMessageBox::Question, windowTitle(), clearQuestion, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setObjectName(QStringLiteral("ClearConfirmation"));
+    // Clearing cannot be undone: Enter alone must not do it.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
