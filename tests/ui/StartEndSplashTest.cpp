@@ -5,6 +5,8 @@
 #include "FormQnTesting.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
+#include "RecordsNoticeBox.h"
+#include "SessionRecords.h"
 #include "StartEndTesting.h"
 
 #include <QLabel>
@@ -65,6 +67,8 @@ private slots:
     void loadStartsTheTimerAndCreatesNothingElse();
     void refusedCopyShowsOnlyTheMessage();
     void timerHandsOverToTheMainWindow();
+    void handOverUsesTheProgramsMainWindowWithItsRecords();
+    void recordsNoticeShowsOnceTheEventLoopRuns();
     void leavingShowsTheClosingWindowWhichEnds();
     void userCannotDismissOrSkipIt();
 
@@ -165,6 +169,42 @@ void StartEndSplashTest::timerHandsOverToTheMainWindow() {
     QVERIFY(splash.findChild<QLabel*>(QStringLiteral("ImageSplash"))->pixmap().isNull());
     QVERIFY(!splash.testAttribute(Qt::WA_WState_Created));
     QCOMPARE(ending.ends, 0);
+}
+
+// The program hands the player's records to the main window it makes at the hand-over.
+void StartEndSplashTest::handOverUsesTheProgramsMainWindowWithItsRecords() {
+    EndCounter ending;
+    FormSplash splash(guard_, ending.seam());
+    SessionRecords records;
+    records.recordRun({1, 1, 10, 1, 0, 0, 1, "2026-03-14"});
+    int made = 0;
+    splash.setMainWindowMaker([&records, &made] {
+        ++made;
+        return std::make_unique<FormQn>(nullptr, &records);
+    });
+    QVERIFY(splash.Form_Load());
+    splash.show();
+
+    splash.TimerSplashScreen_Timer();
+
+    QCOMPARE(made, 1);
+    QVERIFY(splash.mainWindow()->isVisible());
+    QCOMPARE(&splash.mainWindow()->records(), &records);
+    QCOMPARE(splash.mainWindow()->records().bestRuns().size(), std::size_t{1});
+}
+
+// The notice waits for the event loop: it never opens inside the change that caused it.
+void StartEndSplashTest::recordsNoticeShowsOnceTheEventLoopRuns() {
+    FormQn form;
+    QStringList shown;
+    form.setMessageHook([&shown](const QString& text, MessageButtons buttons) {
+        shown << text;
+        return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+    });
+    form.show();
+    showRecordsNotice(form, "Quor-vex could not save your progress to \"/x\" (the disk is full).");
+    QVERIFY(shown.isEmpty());
+    QTRY_COMPARE(shown, QStringList{"Quor-vex could not save your progress to \"/x\" (the disk is full)."});
 }
 
 void StartEndSplashTest::leavingShowsTheClosingWindowWhichEnds() {

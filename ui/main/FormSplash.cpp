@@ -55,7 +55,7 @@ bool FormSplash::Form_Load() {
 
 void FormSplash::TimerSplashScreen_Timer() {
     TimerSplashScreen->stop();
-    mainWindow_ = std::make_unique<FormQn>();
+    mainWindow_ = makeMainWindow_ ? makeMainWindow_() : std::make_unique<FormQn>();
     connect(mainWindow_.get(), &FormQn::exitConfirmed, this, &FormSplash::showEndScreen);
     mainWindow_->show();
     // Hidden only after the main window shows, so that a window of the program is always on screen.

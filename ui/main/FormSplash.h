@@ -3,6 +3,7 @@
 #include "InertWindow.h"
 #include "ProcessEnd.h"
 
+#include <functional>
 #include <memory>
 
 class FormEndScreen;
@@ -31,12 +32,18 @@ public:
     // Creates the closing window if it does not exist, runs its load step and shows it.
     void showEndScreen();
 
+    // Makes the main window at the hand-over (the program's gives it the player's records); without
+    // one, a main window with records of its own.
+    using MainWindowMaker = std::function<std::unique_ptr<FormQn>()>;
+    void setMainWindowMaker(MainWindowMaker maker) { makeMainWindow_ = std::move(maker); }
+
     FormQn* mainWindow() const { return mainWindow_.get(); }
     FormEndScreen* endScreen() const { return endScreen_.get(); }
 
 private:
     const InstanceGuard& guard_;
     ProcessEnd endProcess_;
+    MainWindowMaker makeMainWindow_;
     QLabel* ImageSplash = nullptr;
     QTimer* TimerSplashScreen = nullptr;
     std::unique_ptr<FormQn> mainWindow_;
