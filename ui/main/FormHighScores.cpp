@@ -105,6 +105,8 @@ FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent) : QDialo
             column < firstNumberColumn || column == dateColumn ? Qt::AlignLeft | Qt::AlignVCenter
                                                                : Qt::AlignRight | Qt::AlignVCenter);
     }
+    // Room between the columns, as the header's sections have.
+    table_->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 6px; }"));
     table_->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: #D8E0E3; color: #333366; border: none;"
                        " padding: 3px 6px; }"));
