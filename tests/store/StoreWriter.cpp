@@ -6,7 +6,8 @@
 //
 // Change i adds own card "word<i>" (i % 3 == 0), records a run scoring i % 30000 (i % 3 == 1), or
 // marks "word<i - 2>" remembered (i % 3 == 2). Prints "notice <text>" for what the player would be
-// told, "cards <n>" once opened, then "ack <i>" after each change.
+// told, "cards <n>" and a "best <module>/<level> <score> runs <n> <date>" line for each best run once
+// opened, then "ack <i>" after each change.
 #include "KeptRecords.h"
 
 #include <cstdio>
@@ -43,6 +44,10 @@ int main(int argc, char* argv[]) {
     KeptRecords records(argv[1]);
     records.setNoticeHandler([](const std::string& text) { say("notice " + text); });
     say("cards " + std::to_string(records.ownCards().size()));
+    for (const HighScore& best : records.bestRuns()) {
+        say("best " + std::to_string(best.module) + "/" + std::to_string(best.level) + " " +
+            std::to_string(best.score) + " runs " + std::to_string(best.runs) + " " + best.date);
+    }
     for (long i = first; i < first + count; ++i) {
         const std::string word = "word" + std::to_string(i);
         switch (i % 3) {

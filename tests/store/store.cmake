@@ -19,3 +19,9 @@ gtest_discover_tests(store_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 # Needs root for a small file system of its own; elsewhere it reports itself skipped.
 add_test(NAME store_full_disk COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/FullDiskTest.sh $<TARGET_FILE:store_writer>)
 set_tests_properties(store_full_disk PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The real program on Xvfb over a damaged records' file and over a data folder it cannot make.
+foreach(case damaged unwritable)
+  add_display_test(KeptRecordsProgramTest_${case} bash ${CMAKE_CURRENT_LIST_DIR}/KeptRecordsProgramTest.sh
+                   $<TARGET_FILE:quorvex> $<TARGET_FILE:store_writer> ${case})
+endforeach()
