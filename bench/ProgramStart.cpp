@@ -9,10 +9,13 @@
 #include "FormQn.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
+#include "KeptRecords.h"
 #include "MessageBoxPresser.h"
 #include "ModuleNode.h"
 #include "ProcessMemory.h"
 #include "QuizGame.h"
+#include "RecordsFiles.h"
+#include "RecordsNoticeBox.h"
 #include "SideWindow.h"
 
 #include <QEventLoop>
@@ -22,6 +25,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -91,8 +95,16 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(readCompiledPicture(QStringLiteral(":/pictures/quorvex.png"))));
     // A name of its own, so that the benchmark and a game being played or tested never refuse each other.
     const InstanceGuard guard(InstanceGuard::defaultName() + "-bench-" + std::to_string(getpid()));
+    std::unique_ptr<KeptRecords> records;
     FormSplash splash(guard);
     app.watchTimer(splash.findChild<QTimer*>(QStringLiteral("TimerSplashScreen")));
+    splash.setMainWindowMaker([&records] {
+        records = std::make_unique<KeptRecords>(RecordsFiles::folder());
+        auto form = std::make_unique<FormQn>(nullptr, records.get());
+        records->setNoticeHandler(
+            [window = form.get()](const std::string& text) { showRecordsNotice(*window, text); });
+        return form;
+    });
     if (!splash.Form_Load()) {
         failBenchmark("the splash window's load step did not go on");
     }

@@ -15,6 +15,7 @@ cd "$root"
 bash scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORVEX_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target bench_launch bench_program bench_minimal bench_controls bench_display
+cmake --build "$build" -j2 --target bench_seed_records
 
 # A desktop session has a private runtime folder; without one Qt warns on every start.
 runtime_dir="$(mktemp -d)"
@@ -24,4 +25,10 @@ export XDG_RUNTIME_DIR="$runtime_dir"
 echo
 echo "Machine: $(nproc) cores, $(. /etc/os-release && echo "$PRETTY_NAME"), Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?'), display: Xvfb 1024x768x24"
 bin="$build/bin"
+# The game starts over the records of a long-standing player (1,000 runs, 500 own cards), kept in a
+# data folder of the benchmark's own; in memory, so that seeding it takes no disk writes.
+data_home="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
+trap 'rm -rf "$runtime_dir" "$data_home"' EXIT
+"$bin/bench_seed_records" "$data_home"
+export XDG_DATA_HOME="$data_home"
 bash scripts/with-xvfb.sh "$bin/bench_launch" --runs "$runs" --memory-runs "$memory_runs" "$bin/bench_program" "$bin/bench_minimal" "$bin/bench_controls" "$bin/bench_display"
