@@ -1,13 +1,10 @@
 #include "AppTitle.h"
 #include "CompiledPicture.h"
 #include "DisplayPlatform.h"
-#include "FormQn.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
-#include "KeptRecords.h"
 #include "ProcessMemory.h"
-#include "RecordsFiles.h"
-#include "RecordsNoticeBox.h"
+#include "RecordsAtHandOver.h"
 #include "SideWindow.h"
 #include "TerminalOptions.h"
 
@@ -31,16 +28,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(readCompiledPicture(QStringLiteral(":/pictures/quorvex.png"))));
     // Taken as this copy starts and held until the process ends.
     const InstanceGuard guard;
-    // Opened at the hand-over, by the one copy the guard lets through; it outlives the main window.
+    // Declared before the splash window, so that it outlives the main window.
     std::unique_ptr<KeptRecords> records;
     FormSplash splash(guard);
-    splash.setMainWindowMaker([&records] {
-        records = std::make_unique<KeptRecords>(RecordsFiles::folder());
-        auto form = std::make_unique<FormQn>(nullptr, records.get());
-        records->setNoticeHandler(
-            [window = form.get()](const std::string& text) { showRecordsNotice(*window, text); });
-        return form;
-    });
+    openRecordsAtHandOver(splash, records);
     if (!splash.Form_Load()) {
         return 0;
     }

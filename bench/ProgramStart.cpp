@@ -9,13 +9,11 @@
 #include "FormQn.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
-#include "KeptRecords.h"
 #include "MessageBoxPresser.h"
 #include "ModuleNode.h"
 #include "ProcessMemory.h"
 #include "QuizGame.h"
-#include "RecordsFiles.h"
-#include "RecordsNoticeBox.h"
+#include "RecordsAtHandOver.h"
 #include "SideWindow.h"
 
 #include <QEventLoop>
@@ -98,13 +96,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<KeptRecords> records;
     FormSplash splash(guard);
     app.watchTimer(splash.findChild<QTimer*>(QStringLiteral("TimerSplashScreen")));
-    splash.setMainWindowMaker([&records] {
-        records = std::make_unique<KeptRecords>(RecordsFiles::folder());
-        auto form = std::make_unique<FormQn>(nullptr, records.get());
-        records->setNoticeHandler(
-            [window = form.get()](const std::string& text) { showRecordsNotice(*window, text); });
-        return form;
-    });
+    openRecordsAtHandOver(splash, records);
     if (!splash.Form_Load()) {
         failBenchmark("the splash window's load step did not go on");
     }
