@@ -39,7 +39,8 @@ bool startNew(OpenedRecords& opened, const fs::path& file, const std::string& ca
 // Checks an existing file and reads it; a Damage where it is not a sound file of ours.
 std::optional<Damage> openExisting(OpenedRecords& opened, const fs::path& file) {
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(file, error);
+    // A link to the file (into a synchronised folder, say) is followed.
+    const fs::file_status status = fs::status(file, error);
     if (fs::is_directory(status)) {
         return Damage{"where the file " + quoted(file) + " belongs there was a folder"};
     }

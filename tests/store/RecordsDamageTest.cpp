@@ -262,6 +262,24 @@ INSTANTIATE_TEST_SUITE_P(EveryCase, RecordsDamage, ::testing::ValuesIn(cases), [
 });
 
 // A second damaged file on the same second never takes the first one's place.
+// A player who keeps the file elsewhere and links to it keeps it there.
+TEST(RecordsDamage, aLinkToTheFileIsFollowed) {
+    TempFolder home;
+    const fs::path folder = home.path() / "quorvex";
+    const fs::path elsewhere = home.path() / "synchronised";
+    soundFile(elsewhere);
+    fs::create_directories(folder);
+    fs::create_symlink(RecordsFiles::databaseFile(elsewhere), RecordsFiles::databaseFile(folder));
+    {
+        KeptRecords records(folder, openedAt);
+        EXPECT_TRUE(records.saving());
+        EXPECT_THAT(records.bestRuns(), SizeIs(1));
+        records.addOwnCard({"candid", "frank", ""});
+    }
+    EXPECT_TRUE(fs::is_symlink(RecordsFiles::databaseFile(folder)));
+    EXPECT_THAT(RecordsDatabase(RecordsFiles::databaseFile(elsewhere)).ownCards(), SizeIs(1));
+}
+
 TEST(RecordsDamage, aFileMovedAsideNeverReplacesAnother) {
     TempFolder home;
     const fs::path folder = home.path() / "quorvex";
