@@ -3,6 +3,7 @@
 #include "PosterLayout.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -96,6 +97,8 @@ private slots:
     void everyUserCanReadTheImagesFolder();
     void greySkipShowsNothingBelowTheEnabledSkip();
     void splashFiguresKeepClearOfTheShownEdges();
+    void everyPictureIsCompiledInAtTwiceItsSize_data();
+    void everyPictureIsCompiledInAtTwiceItsSize();
 };
 
 void PictureFilesTest::fileHasItsFormatAndSize_data() {
@@ -348,6 +351,57 @@ void PictureFilesTest::splashFiguresKeepClearOfTheShownEdges() {
     auto sky = [](QRgb c) { return qBlue(c) <= 0x7A; }; // the figures are drawn brighter
     QCOMPARE(share(splash, QRect(shown.right() - 9, shown.top(), 10, shown.height()), sky), 1.0);
     QCOMPARE(share(splash, QRect(shown.left(), shown.bottom() - 9, shown.width(), 10), sky), 1.0);
+}
+
+// For screens of two device pixels to a pixel: each picture of the Images folder and each compiled
+// one has a twin of exactly twice its size that shows the same picture, not a corner of it.
+void PictureFilesTest::everyPictureIsCompiledInAtTwiceItsSize_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("twin");
+    const auto twinName = [](const QFileInfo& file) {
+        const bool photograph = file.suffix().compare("jpg", Qt::CaseInsensitive) == 0;
+        return file.completeBaseName() + "@2x." + (photograph ? "jpg" : "png");
+    };
+    const QFileInfoList files =
+        QDir(QCoreApplication::applicationDirPath() + "/Images").entryInfoList(QDir::Files | QDir::Hidden);
+    QVERIFY(files.size() >= 50);
+    for (const QFileInfo& file : files) {
+        QTest::addRow("Images/%s", qPrintable(file.fileName()))
+            << file.filePath() << resource("Images/" + twinName(file));
+    }
+    const QFileInfoList compiled = QDir(":/pictures").entryInfoList(QDir::Files);
+    QVERIFY(compiled.size() >= 30);
+    for (const QFileInfo& file : compiled) {
+        // The window icon is the desktop icon's 64-pixel size, which has its larger sizes of its own.
+        if (!file.fileName().contains("@2x") && file.fileName() != "quorvex.png") {
+            QTest::addRow("%s", qPrintable(file.fileName()))
+                << file.filePath() << file.path() + "/" + twinName(file);
+        }
+    }
+}
+
+void PictureFilesTest::everyPictureIsCompiledInAtTwiceItsSize() {
+    QFETCH(QString, path);
+    QFETCH(QString, twin);
+    // Premultiplied, so that the colour hidden under a see-through pixel makes no difference.
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage larger = QImage(twin).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!picture.isNull());
+    QVERIFY2(!larger.isNull(), qPrintable(twin));
+    QCOMPARE(larger.size(), picture.size() * 2);
+    // Halved, it is the same picture give or take its edges' smoothing and the JPEG's losses.
+    const QImage halved = larger.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 difference = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb a = picture.pixel(x, y);
+            const QRgb b = halved.pixel(x, y);
+            difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) +
+                          qAbs(qAlpha(a) - qAlpha(b));
+        }
+    }
+    const double meanDifference = double(difference) / (4.0 * picture.width() * picture.height());
+    QVERIFY2(meanDifference < 12, qPrintable(QString::number(meanDifference)));
 }
 
 QTEST_GUILESS_MAIN(PictureFilesTest)

@@ -2,11 +2,25 @@
 
 #include "ImageFiles.h"
 
-#include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
 
-QImage readCompiledImage(const QString& resource) {
+namespace {
+
+constexpr int doubleSize = 2;
+
+// ":/pictures/skin.bmp" gives ":/pictures/skin@2x.png": photographs stay JPEG, the rest are PNG.
+QString doubleSizeResource(const QString& resource) {
+    const QFileInfo info(resource);
+    const bool photograph = info.suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0;
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.") +
+           (photograph ? QStringLiteral("jpg") : QStringLiteral("png"));
+}
+
+QImage readResource(const QString& resource) {
     // Left to guess the format, Qt would ask every image format plugin whether it reads the file,
     // loading them all, which costs the start milliseconds and a megabyte of memory.
     QFile file(resource);
@@ -18,6 +32,65 @@ QImage readCompiledImage(const QString& resource) {
     return reader.read();
 }
 
+// The picture drawn at twice the size, for `ratio` device pixels to a pixel. Between one and two
+// it is scaled down smoothly once here rather than at every paint, where it would lose lines.
+QImage fittedTo(QImage sharp, qreal ratio) {
+    if (sharp.isNull() || ratio >= doubleSize) {
+        sharp.setDevicePixelRatio(doubleSize);
+        return sharp;
+    }
+    const QSize logical = sharp.size() / doubleSize;
+    QImage fitted = sharp.scaled((QSizeF(logical) * ratio).toSize().expandedTo(QSize(1, 1)),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(qreal(fitted.width()) / logical.width());
+    return fitted;
+}
+
+struct Original {
+    QString name;
+    qint64 bytes = 0;
+    QByteArray sha256;
+};
+
+// The Images folder's files as the build wrote them, by their names in lower case.
+const QHash<QString, Original>& originals() {
+    static const QHash<QString, Original> files = [] {
+        QHash<QString, Original> read;
+        QFile list(QStringLiteral(":/pictures/Images/originals"));
+        if (!list.open(QIODevice::ReadOnly)) {
+            return read;
+        }
+        for (const QByteArray& line : list.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 3) {
+                read.insert(QString::fromUtf8(fields[0]).toLower(),
+                            Original{QString::fromUtf8(fields[0]), fields[1].toLongLong(),
+                                     QByteArray::fromHex(fields[2])});
+            }
+        }
+        return read;
+    }();
+    return files;
+}
+
+} // namespace
+
+qreal pictureRatio() {
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return app != nullptr ? app->devicePixelRatio() : 1.0;
+}
+
+QImage readCompiledImage(const QString& resource) {
+    const qreal ratio = pictureRatio();
+    if (ratio > 1) {
+        QImage sharp = fittedTo(readResource(doubleSizeResource(resource)), ratio);
+        if (!sharp.isNull()) {
+            return sharp;
+        }
+    }
+    return readResource(resource);
+}
+
 QPixmap readCompiledPicture(const QString& resource) {
     return QPixmap::fromImage(readCompiledImage(resource));
 }
@@ -25,4 +98,21 @@ QPixmap readCompiledPicture(const QString& resource) {
 QPixmap compiledPicture(const QString& resource, QSize size) {
     QPixmap picture = readCompiledPicture(resource);
     return picture.isNull() ? ImageFiles::placeholder(size) : picture;
+}
+
+QImage sharperImagesFile(const QString& name, QFile& file, qreal ratio) {
+    if (ratio <= 1) {
+        return {};
+    }
+    const auto original = originals().constFind(name.toLower());
+    if (original == originals().constEnd() || file.size() != original->bytes) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    file.seek(0);
+    if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != original->sha256) {
+        return {};
+    }
+    return fittedTo(readResource(doubleSizeResource(QStringLiteral(":/pictures/Images/") + original->name)),
+                    ratio);
 }

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+
+// Every picture is compiled in twice: as drawn for one device pixel to a pixel, and at twice the
+// size ("skin.bmp" beside "skin@2x.png"). On a screen of a higher ratio the larger one is read,
+// fitted to the ratio, and carries it as its device pixel ratio, so it shows at the same size as
+// the smaller, as sharp as the text beside it. At a ratio of one the larger is never read.
+
+// The device pixel ratio pictures are chosen for: the screens' highest, 1 without a display.
+qreal pictureRatio();
 
 // A picture compiled into the program (":/pictures/..."), or a null pixmap when it cannot be read.
 // Read by the format its name's suffix names.
@@ -14,3 +23,8 @@ QImage readCompiledImage(const QString& resource);
 
 // readCompiledPicture(), or the neutral placeholder of `size` when it cannot be read.
 QPixmap compiledPicture(const QString& resource, QSize size);
+
+// The larger picture compiled in for the Images folder's file `name` (opened as `file`, left at
+// its start), fitted to `ratio`; a null image when the ratio is one, none is compiled in, or the
+// file is no longer the one the build drew it beside (a picture put in its place is shown as it is).
+QImage sharperImagesFile(const QString& name, QFile& file, qreal ratio);

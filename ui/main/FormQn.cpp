@@ -89,7 +89,9 @@ FormQn::FormQn(RandomSource* random, PlayerRecords* records, QWidget* parent)
     // rather than the four of a pixmap: it is held for the whole run, and painting from it costs
     // a fraction of a millisecond more.
     skin_ = readCompiledImage(QStringLiteral(":/pictures/skin.bmp"));
-    skin_.convertTo(QImage::Format_Indexed8);
+    if (skin_.devicePixelRatio() == 1) {
+        skin_.convertTo(QImage::Format_Indexed8); // the larger skin is read with its palette already
+    }
 
     c_ = buildFormQnControls(this);
     tickSchedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(c_.Timer1->interval()));
@@ -138,8 +140,10 @@ void FormQn::Form_Load() {
     for (std::size_t i = 0; i < imageList_.size(); ++i) {
         const QSize size(imageListSize, imageListSize);
         QPixmap picture = ImageFiles::loadOrPlaceholder(QString::fromLatin1(imageListFiles[i]), size);
-        if (picture.size() != size) {
-            picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (picture.deviceIndependentSize().toSize() != size) {
+            const qreal ratio = picture.devicePixelRatio();
+            picture = picture.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            picture.setDevicePixelRatio(ratio);
         }
         imageList_[i] = picture;
     }

@@ -184,7 +184,8 @@ void FormQn::display(const DisplayedQuestion& question) {
         c_.ImageQn->clear(); // let go of the last picture before the next one is decoded
         const QPixmap picture = ImageFiles::loadOrPlaceholder(QStringLiteral("Images\\") + text, visible);
         c_.ImageQn->setPixmap(picture);
-        c_.ImageQn->resize(picture.size() + QSize(2, 2)); // the picture and its one-pixel border
+        c_.ImageQn->resize(picture.deviceIndependentSize().toSize() +
+                           QSize(2, 2)); // the picture and its one-pixel border
         c_.FrameImageQN->show();
     }
     c_.LabelQn->setText(text);

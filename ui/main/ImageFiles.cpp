@@ -1,5 +1,7 @@
 #include "ImageFiles.h"
 
+#include "CompiledPicture.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -156,7 +158,12 @@ QPixmap load(const QString& relativeName, QSize place) {
     if (path.isEmpty() || !openRegularFile(file, path)) {
         return {};
     }
-    QImage image = readFitting(file, place);
+    // On a screen of more device pixels than pixels, the same picture drawn larger, when the file
+    // is the one the build drew.
+    QImage image = sharperImagesFile(QFileInfo(path).fileName(), file, pictureRatio());
+    if (image.isNull()) {
+        image = readFitting(file, place);
+    }
     if (image.isNull()) {
         return {};
     }
