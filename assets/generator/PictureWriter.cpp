@@ -42,10 +42,3 @@ QString writePicture(const QImage& image, const QString& path) {
     }
     return {};
 }
-
-QString doubleSizeName(const QString& name) {
-    const QFileInfo info(name);
-    const bool photograph = info.suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0;
-    return info.completeBaseName() + QStringLiteral("@2x.") +
-           (photograph ? QStringLiteral("jpg") : QStringLiteral("png"));
-}

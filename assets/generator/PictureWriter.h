@@ -11,8 +11,3 @@ QString writeGif(const QImage& image, const QString& path);
 
 // The same picture in at most 256 of its colours, chosen as a GIF's palette is.
 QImage withPaletteColours(const QImage& image);
-
-// The name of the picture drawn at twice the size, compiled in beside `name`: "skin.bmp" gives
-// "skin@2x.png", "VSQn1.JPG" gives "VSQn1@2x.jpg". Photographs stay JPEG; the rest become PNG,
-// which keeps every colour and the see-through corners a GIF or an icon has.
-QString doubleSizeName(const QString& name);

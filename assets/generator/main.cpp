@@ -8,6 +8,7 @@
 // latter RESOURCES_DIR/Images/originals names the file each was drawn beside (name, bytes,
 // SHA-256), so the program shows it only while that file is still the one the build wrote.
 #include "ContactSheet.h"
+#include "DoubleSizeName.h"
 #include "Picture.h"
 #include "PictureWriter.h"
 #include "Style.h"

@@ -1,5 +1,6 @@
 // The drawn pictures as the program finds them: in the Images folder beside it and among its
 // compiled resources, each in its format and size, with buttons where the windows click.
+#include "DoubleSizeName.h"
 #include "PosterLayout.h"
 
 #include <QCoreApplication>
@@ -358,16 +359,12 @@ void PictureFilesTest::splashFiguresKeepClearOfTheShownEdges() {
 void PictureFilesTest::everyPictureIsCompiledInAtTwiceItsSize_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("twin");
-    const auto twinName = [](const QFileInfo& file) {
-        const bool photograph = file.suffix().compare("jpg", Qt::CaseInsensitive) == 0;
-        return file.completeBaseName() + "@2x." + (photograph ? "jpg" : "png");
-    };
     const QFileInfoList files =
         QDir(QCoreApplication::applicationDirPath() + "/Images").entryInfoList(QDir::Files | QDir::Hidden);
     QVERIFY(files.size() >= 50);
     for (const QFileInfo& file : files) {
         QTest::addRow("Images/%s", qPrintable(file.fileName()))
-            << file.filePath() << resource("Images/" + twinName(file));
+            << file.filePath() << resource("Images/" + doubleSizeName(file.fileName()));
     }
     const QFileInfoList compiled = QDir(":/pictures").entryInfoList(QDir::Files);
     QVERIFY(compiled.size() >= 30);
@@ -375,7 +372,7 @@ void PictureFilesTest::everyPictureIsCompiledInAtTwiceItsSize_data() {
         // The window icon is the desktop icon's 64-pixel size, which has its larger sizes of its own.
         if (!file.fileName().contains("@2x") && file.fileName() != "quorvex.png") {
             QTest::addRow("%s", qPrintable(file.fileName()))
-                << file.filePath() << file.path() + "/" + twinName(file);
+                << file.filePath() << doubleSizeName(file.filePath());
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "CompiledPicture.h"
 
+#include "DoubleSizeName.h"
 #include "ImageFiles.h"
 
 #include <QCryptographicHash>
@@ -11,14 +12,6 @@
 namespace {
 
 constexpr int doubleSize = 2;
-
-// ":/pictures/skin.bmp" gives ":/pictures/skin@2x.png": photographs stay JPEG, the rest are PNG.
-QString doubleSizeResource(const QString& resource) {
-    const QFileInfo info(resource);
-    const bool photograph = info.suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0;
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.") +
-           (photograph ? QStringLiteral("jpg") : QStringLiteral("png"));
-}
 
 QImage readResource(const QString& resource) {
     // Left to guess the format, Qt would ask every image format plugin whether it reads the file,
@@ -83,7 +76,7 @@ qreal pictureRatio() {
 QImage readCompiledImage(const QString& resource) {
     const qreal ratio = pictureRatio();
     if (ratio > 1) {
-        QImage sharp = fittedTo(readResource(doubleSizeResource(resource)), ratio);
+        QImage sharp = fittedTo(readResource(doubleSizeName(resource)), ratio);
         if (!sharp.isNull()) {
             return sharp;
         }
@@ -113,6 +106,6 @@ QImage sharperImagesFile(const QString& name, QFile& file, qreal ratio) {
     if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != original->sha256) {
         return {};
     }
-    return fittedTo(readResource(doubleSizeResource(QStringLiteral(":/pictures/Images/") + original->name)),
+    return fittedTo(readResource(doubleSizeName(QStringLiteral(":/pictures/Images/") + original->name)),
                     ratio);
 }
