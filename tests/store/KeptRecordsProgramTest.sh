@@ -38,7 +38,7 @@ no_message "$game_pid" || fail "a second box after the notice"
 
 # The first Maths module, a text run, to its results.
 focus_tree_root "$main"
-keys_to "$main" Right Down Right Down Return
+keys_to "$main" Down Down Return
 keys_to "$main" 1 Return 2 Return
 answer_message "$game_pid" Return "results of the run"
 keys_to "$main" Return
