@@ -3,17 +3,7 @@
 #include "WindowEdge.h"
 #include "WindowShape.h"
 
-#include <QScreen>
 #include <QWidget>
-
-void showCentred(QWidget* window) {
-    if (const QScreen* screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-    window->show();
-}
 
 namespace SideWindow {
 

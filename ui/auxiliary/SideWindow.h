@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ShowCentred.h"
+
 #include <QPointer>
 #include <QSize>
 #include <QString>
 
 class QWidget;
-
-// Shows `window` in the middle of its screen's available area (windows placed without an owner).
-void showCentred(QWidget* window);
 
 // The side windows opened from the module tree: frameless top-level windows without an owner
 // (their outline is their own), deleted when closed, at most one open of each kind.

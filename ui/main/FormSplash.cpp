@@ -4,7 +4,7 @@
 #include "FormEndScreen.h"
 #include "FormQn.h"
 #include "PreviousInstanceGuard.h"
-#include "SideWindow.h"
+#include "ShowCentred.h"
 #include "Twips.h"
 
 #include <QLabel>
