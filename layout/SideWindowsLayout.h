@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Twips.h"
+
+#include <array>
+
+// The flash-card and poster windows: their pictures and the click areas laid over the buttons the
+// pictures draw. The pictures are drawn around these areas and the tests loop over them.
+namespace Layout::FormFlashCard {
+
+inline constexpr Rect window{0, 0, 6030, 4320}; // outer size; 402 × 288 pixels
+
+// Both pages lie at the same corner; the card page is the taller.
+inline constexpr Control PicFirstFlash{"PicFirstFlash", "FormFlashCard", {30, 360, 6015, 3975}};
+inline constexpr Control PicFlash{"PicFlash", "FormFlashCard", {30, 360, 6015, 4095}};
+
+inline constexpr Control LabelClose{"LabelClose", "FormFlashCard", {5640, 120, 255, 255}};
+// On the opening page.
+inline constexpr Control LabelShowOnlyRemembered{
+    "LabelShowOnlyRemembered", "PicFirstFlash", {480, 1080, 2775, 255}}; // a tick box, not a button
+inline constexpr Control LabelRemembered{"LabelRemembered", "PicFirstFlash", {480, 2520, 1455, 255}};
+inline constexpr Control LabelShowCards{"LabelShowCards", "PicFirstFlash", {240, 3240, 1695, 375}};
+inline constexpr Control LabelPrintCards{"LabelPrintCards", "PicFirstFlash", {2160, 3240, 1695, 375}};
+inline constexpr Control LabelRemoveAll{"LabelRemoveAll", "PicFirstFlash", {3960, 3240, 1815, 375}};
+// On the card page.
+inline constexpr Control LabelPrevious{"LabelPrevious", "PicFlash", {240, 3360, 975, 255}};
+inline constexpr Control LabelShow{"LabelShow", "PicFlash", {1440, 3360, 975, 255}};
+inline constexpr Control LabelNext{"LabelNext", "PicFlash", {2640, 3360, 1095, 255}};
+inline constexpr Control LabelAddFlashCard{"LabelAddFlashCard", "PicFlash", {3840, 3360, 1815, 255}};
+
+// The click areas that lie over drawn buttons, on their page.
+inline constexpr std::array openingPageButtons{LabelRemembered, LabelShowCards, LabelPrintCards,
+                                               LabelRemoveAll};
+inline constexpr std::array cardPageButtons{LabelPrevious, LabelShow, LabelNext, LabelAddFlashCard};
+
+} // namespace Layout::FormFlashCard
+
+namespace Layout::FormPrintPoster {
+
+inline constexpr Rect window{0, 0, 5895, 7170}; // outer size; 393 × 478 pixels
+
+// Taller than the window; its lower part is never seen.
+inline constexpr Control PicturePosterViewScreen{
+    "PicturePosterViewScreen", "FormPrintPoster", {30, 0, 5885, 10095}};
+
+// On the first screen.
+inline constexpr Control LabelClose{"LabelClose", "PicturePosterViewScreen", {5520, 0, 255, 255}};
+inline constexpr Control LabelTextBox{"LabelTextBox", "PicturePosterViewScreen", {3600, 1080, 1680, 315}};
+inline constexpr Control LabelPercentage{
+    "LabelPercentage", "PicturePosterViewScreen", {720, 2400, 1215, 375}};
+inline constexpr Control LabelInverses{"LabelInverses", "PicturePosterViewScreen", {720, 3600, 1815, 375}};
+inline constexpr Control LabelCheatSheet{
+    "LabelCheatSheet", "PicturePosterViewScreen", {2880, 5160, 1335, 375}};
+inline constexpr Control LabelFirstScreenView{
+    "LabelFirstScreenView", "PicturePosterViewScreen", {360, 6120, 1455, 375}};
+inline constexpr Control LabelFirstScreenPrint{
+    "LabelFirstScreenPrint", "PicturePosterViewScreen", {2160, 6120, 1455, 375}};
+inline constexpr Control LabelFirstScreenClose{
+    "LabelFirstScreenClose", "PicturePosterViewScreen", {3960, 6120, 1455, 375}};
+// On the view screen; its close square is the first screen's.
+inline constexpr Control LabelSecondScreenTopClose{"LabelSecondScreenTopClose", "PicturePosterViewScreen",
+                                                   LabelClose.rect};
+inline constexpr Control LabelSecondScreenPrint{
+    "LabelSecondScreenPrint", "PicturePosterViewScreen", {1200, 6480, 1455, 375}};
+inline constexpr Control LabelSecondScreenClose{
+    "LabelSecondScreenClose", "PicturePosterViewScreen", {3480, 6480, 1455, 375}};
+
+// The click areas that lie over drawn buttons, on their screen.
+inline constexpr std::array firstScreenButtons{
+    LabelTextBox,         LabelPercentage,       LabelInverses,        LabelCheatSheet,
+    LabelFirstScreenView, LabelFirstScreenPrint, LabelFirstScreenClose};
+inline constexpr std::array viewScreenButtons{LabelSecondScreenPrint, LabelSecondScreenClose};
+
+} // namespace Layout::FormPrintPoster
