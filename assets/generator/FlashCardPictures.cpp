@@ -1,16 +1,18 @@
 // The flash-card window: its title strip T, its opening page F and the card page's two faces.
 // T lies at the window's top and the pages at (2, 24); the outline cuts the rows above 22, so the
 // title bar is drawn in window coordinates across T and the top of each page.
-#include "ClickAreas.h"
 #include "FlashCardDrawing.h"
+#include "LayoutQt.h"
+#include "Outline.h"
 #include "Picture.h"
+#include "SideWindowsLayout.h"
 #include "Style.h"
 
 #include <QPainter>
 
 namespace {
 
-namespace Area = FlashCardAreas;
+namespace L = Layout::FormFlashCard;
 using Style::Face;
 
 constexpr int windowWidth = 402;
@@ -19,7 +21,8 @@ constexpr QSize pageSize(398, 288);
 constexpr QSize cardSize(398, 267);
 
 // The close box: under the hot spot's columns, from the first visible row down.
-constexpr QRect closeBox(Area::close.left(), Outline::cutTop, Area::close.width(), 16);
+constexpr QRect closeHotSpot = LayoutQt::rect(L::LabelClose);
+constexpr QRect closeBox(closeHotSpot.left(), Outline::cutTop, closeHotSpot.width(), 16);
 
 // Draws the title bar as the window shows it, for a picture whose top-left lies at `origin`.
 void drawTitle(QPainter& p, QPoint origin) {
@@ -33,18 +36,19 @@ void drawTitle(QPainter& p, QPoint origin) {
 // The opening page names each function where its click area lies; the window draws the tick of
 // "Show only remembered cards" and the count beside "Remembered" over it.
 void drawOpeningPage(QPainter& p) {
-    drawTitle(p, Area::pictureOrigin);
+    drawTitle(p, LayoutQt::topLeft(L::PicFirstFlash));
     Style::drawText(p, QRect(16, 34, 240, 28), Qt::AlignLeft | Qt::AlignVCenter,
                     QStringLiteral("Verbal word cards"), Style::font(Face::Serif, 17, true), Style::gold);
-    FlashCardDrawing::paintTickBox(p, QRectF(Area::showOnlyRemembered.topLeft(), QSizeF(16, 16)), false);
-    Style::drawText(p, Area::showOnlyRemembered.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    const QRect showOnlyRemembered = LayoutQt::rect(L::LabelShowOnlyRemembered);
+    FlashCardDrawing::paintTickBox(p, QRectF(showOnlyRemembered.topLeft(), QSizeF(16, 16)), false);
+    Style::drawText(p, showOnlyRemembered.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                     QStringLiteral("Show only remembered cards"), Style::font(Face::SansCondensed, 13, true),
                     Style::slate);
     Style::drawText(p, QRect(16, 96, 236, 66), Qt::AlignLeft | Qt::TextWordWrap,
                     QStringLiteral("Synonyms, antonyms, one-word substitutions and idioms: the word on the "
                                    "front, its meaning and an example on the back. Mark the cards you know."),
                     Style::font(Face::Sans, 11), Style::ink);
-    Style::drawButton(p, Area::remembered, QStringLiteral("Remembered"), true, 11);
+    Style::drawButton(p, LayoutQt::rect(L::LabelRemembered), QStringLiteral("Remembered"), true, 11);
     // A small card, drawn as the card page draws its cards.
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -58,27 +62,29 @@ void drawOpeningPage(QPainter& p) {
     const FlashCardDrawing::Card lucid{QStringLiteral("Lucid"), QStringLiteral("adjective"), {}, {}};
     FlashCardDrawing::paintBlank(p, sample);
     FlashCardDrawing::paintFront(p, sample, lucid);
-    Style::drawButton(p, Area::showCards, QStringLiteral("Show Cards"));
-    Style::drawButton(p, Area::printCards, QStringLiteral("Print Cards"));
-    Style::drawButton(p, Area::removeAll, QStringLiteral("Remove All"));
-    Style::drawText(
-        p, QRect(Area::removeAll.left() - 20, Area::removeAll.bottom() + 4, Area::removeAll.width() + 22, 30),
-        Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QStringLiteral("your cards and marks"),
-        Style::font(Face::Sans, 10), Style::muted);
+    Style::drawButton(p, LayoutQt::rect(L::LabelShowCards), QStringLiteral("Show Cards"));
+    Style::drawButton(p, LayoutQt::rect(L::LabelPrintCards), QStringLiteral("Print Cards"));
+    const QRect removeAll = LayoutQt::rect(L::LabelRemoveAll);
+    Style::drawButton(p, removeAll, QStringLiteral("Remove All"));
+    Style::drawText(p, QRect(removeAll.left() - 20, removeAll.bottom() + 4, removeAll.width() + 22, 30),
+                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                    QStringLiteral("your cards and marks"), Style::font(Face::Sans, 10), Style::muted);
 }
 
 // The card page's picture for one face: the blank card, the remembered box and the buttons. The
 // window writes the card over it.
 void drawCard(QPainter& p, bool backShown) {
-    drawTitle(p, Area::pictureOrigin);
+    drawTitle(p, LayoutQt::topLeft(L::PicFlash));
     const QRectF card(FlashCardDrawing::cardOnPage);
     FlashCardDrawing::paintBlank(p, card);
     FlashCardDrawing::paintRememberedBox(p, card, false);
-    Style::drawButton(p, Area::previous, QStringLiteral("Previous"), true, 11);
-    Style::drawButton(p, Area::show, backShown ? QStringLiteral("Hide") : QStringLiteral("Show"), true, 11);
-    Style::drawButton(p, Area::next, QStringLiteral("Next"), true, 11);
-    Style::drawButton(p, Area::addFlashCard, QStringLiteral("Add Card"), true, 11);
-    Style::drawText(p, QRect(12, Area::show.bottom() + 4, 374, 20), Qt::AlignLeft | Qt::AlignVCenter,
+    Style::drawButton(p, LayoutQt::rect(L::LabelPrevious), QStringLiteral("Previous"), true, 11);
+    Style::drawButton(p, LayoutQt::rect(L::LabelShow),
+                      backShown ? QStringLiteral("Hide") : QStringLiteral("Show"), true, 11);
+    Style::drawButton(p, LayoutQt::rect(L::LabelNext), QStringLiteral("Next"), true, 11);
+    Style::drawButton(p, LayoutQt::rect(L::LabelAddFlashCard), QStringLiteral("Add Card"), true, 11);
+    Style::drawText(p, QRect(12, LayoutQt::rect(L::LabelShow).bottom() + 4, 374, 20),
+                    Qt::AlignLeft | Qt::AlignVCenter,
                     QStringLiteral("Arrow keys: previous and next.  Space: turn.  R: remembered."),
                     Style::font(Face::Sans, 11), Style::muted);
 }

@@ -1,16 +1,17 @@
 // The poster window's first screen (P, and the same picture as PrintPoster.bmp) and its view
 // screen, which shows the whole poster at the places PosterLayout names.
-#include "ClickAreas.h"
+#include "LayoutQt.h"
 #include "Picture.h"
 #include "PosterDrawing.h"
 #include "PosterLayout.h"
+#include "SideWindowsLayout.h"
 #include "Style.h"
 
 #include <QPainter>
 
 namespace {
 
-namespace Area = PosterAreas;
+namespace L = Layout::FormPrintPoster;
 using Style::Face;
 
 constexpr QSize posterSize(391, 477);
@@ -39,31 +40,34 @@ void drawFirstScreen(QPainter& p) {
     Style::drawText(p, QRect(12, 48, 300, 18), Qt::AlignLeft | Qt::AlignVCenter,
                     QStringLiteral("Numbers worth knowing by heart."), Style::font(Face::Serif, 12, true),
                     Style::slate);
-    Style::drawButton(p, Area::textBox, QStringLiteral("Squares & Cubes"), true, 11);
-    drawNote(p, QRect(12, Area::textBox.bottom() + 8, 370, 40),
-             QStringLiteral("Squares and cubes of 1 to 20."),
+    const QRect textBox = LayoutQt::rect(L::LabelTextBox);
+    Style::drawButton(p, textBox, QStringLiteral("Squares & Cubes"), true, 11);
+    drawNote(p, QRect(12, textBox.bottom() + 8, 370, 40), QStringLiteral("Squares and cubes of 1 to 20."),
              QStringLiteral("13² = 169     17² = 289     7³ = 343"));
-    Style::drawButton(p, Area::percentage, QStringLiteral("Percentages"), true, 11);
-    drawNote(p, QRect(Area::percentage.right() + 14, Area::percentage.top() - 4, 240, 40),
+    const QRect percentage = LayoutQt::rect(L::LabelPercentage);
+    Style::drawButton(p, percentage, QStringLiteral("Percentages"), true, 11);
+    drawNote(p, QRect(percentage.right() + 14, percentage.top() - 4, 240, 40),
              QStringLiteral("Fractions as percentages; changes."), QStringLiteral("3/8 = 37.5%"));
-    Style::drawButton(p, Area::inverses, QStringLiteral("Inverses"), true, 12);
-    drawNote(p, QRect(Area::inverses.right() + 14, Area::inverses.top() - 4, 200, 40),
+    const QRect inverses = LayoutQt::rect(L::LabelInverses);
+    Style::drawButton(p, inverses, QStringLiteral("Inverses"), true, 12);
+    drawNote(p, QRect(inverses.right() + 14, inverses.top() - 4, 200, 40),
              QStringLiteral("1/1 to 1/20 in three forms."), QStringLiteral("1/7 = 0.1429 = 14.29%"));
-    Style::drawButton(p, Area::cheatSheet, QStringLiteral("Cheat Sheet"), true, 11);
-    drawNote(p, QRect(Area::cheatSheet.left() - 170, Area::cheatSheet.top() - 48, 340, 40),
+    const QRect cheatSheet = LayoutQt::rect(L::LabelCheatSheet);
+    Style::drawButton(p, cheatSheet, QStringLiteral("Cheat Sheet"), true, 11);
+    drawNote(p, QRect(cheatSheet.left() - 170, cheatSheet.top() - 48, 340, 40),
              QStringLiteral("Shortcuts for squaring, multiplying, dividing."),
              QStringLiteral("65² = 6×7 | 25 = 4225"));
-    p.fillRect(QRect(12, Area::firstScreenView.top() - 12, 367, 1), Style::line);
-    Style::drawButton(p, Area::firstScreenView, QStringLiteral("View"));
-    Style::drawButton(p, Area::firstScreenPrint, QStringLiteral("Print"));
-    Style::drawButton(p, Area::firstScreenClose, QStringLiteral("Close"));
+    p.fillRect(QRect(12, LayoutQt::rect(L::LabelFirstScreenView).top() - 12, 367, 1), Style::line);
+    Style::drawButton(p, LayoutQt::rect(L::LabelFirstScreenView), QStringLiteral("View"));
+    Style::drawButton(p, LayoutQt::rect(L::LabelFirstScreenPrint), QStringLiteral("Print"));
+    Style::drawButton(p, LayoutQt::rect(L::LabelFirstScreenClose), QStringLiteral("Close"));
 }
 
 void drawViewScreen(QPainter& p) {
     drawTitle(p, QStringLiteral("Maths Poster"));
     PosterDrawing::paintSections(p);
-    Style::drawButton(p, Area::secondScreenPrint, QStringLiteral("Print"));
-    Style::drawButton(p, Area::secondScreenClose, QStringLiteral("Back"));
+    Style::drawButton(p, LayoutQt::rect(L::LabelSecondScreenPrint), QStringLiteral("Print"));
+    Style::drawButton(p, LayoutQt::rect(L::LabelSecondScreenClose), QStringLiteral("Back"));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ void drawSplash(QPainter& p) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QColor(0x77, 0x77, 0xAA));
-        p.setBrush(QColor(0x33, 0x33, 0x66));
+        p.setBrush(Style::slate);
         p.drawRoundedRect(QRectF(x + 0.5, shown.top() + 170.5, width, 20), 9, 9);
         p.restore();
         Style::drawText(p, QRect(x, shown.top() + 170, width, 21), Qt::AlignCenter, subject,

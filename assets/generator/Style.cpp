@@ -1,6 +1,6 @@
 #include "Style.h"
 
-#include "ClickAreas.h"
+#include "Outline.h"
 
 #include <QFontInfo>
 #include <QLinearGradient>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LayoutQt.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointF>
@@ -12,11 +14,11 @@ class QPainter;
 // The one look of every picture: slate for structure, gold for what can be clicked, on paper.
 namespace Style {
 
-inline const QColor paper{0xF5, 0xF4, 0xEB}; // the main window's background
-inline const QColor panel{0xEA, 0xED, 0xDC}; // behind the level options and the score
-inline const QColor strip{0xD8, 0xE0, 0xE3}; // breadcrumbs and the answer strip
-inline const QColor gold{0x87, 0x67, 0x00};  // the product's text colour
-inline const QColor slate{0x33, 0x33, 0x66};
+inline const QColor paper = LayoutQt::colour(Palette::paper);
+inline const QColor panel = LayoutQt::colour(Palette::panel);
+inline const QColor strip = LayoutQt::colour(Palette::strip);
+inline const QColor gold = LayoutQt::colour(Palette::gold);
+inline const QColor slate = LayoutQt::colour(Palette::slate);
 inline const QColor slateLight{0x4D, 0x4D, 0x85};
 inline const QColor ink{0x2A, 0x2A, 0x33};
 inline const QColor muted{0x6B, 0x6B, 0x78};
