@@ -6,10 +6,11 @@
 #include "ControlKit.h"
 #include "FlashCardDrawing.h"
 #include "ImageFiles.h"
+#include "LayoutQt.h"
 #include "PlainMessageButtons.h"
 #include "SideWindow.h"
+#include "SideWindowsLayout.h"
 #include "TextLayer.h"
-#include "Twips.h"
 #include "WindowShape.h"
 
 #include <QKeyEvent>
@@ -17,7 +18,9 @@
 
 namespace {
 
-const QColor background(0xF5, 0xF4, 0xEB);
+namespace L = Layout::FormFlashCard;
+
+const QColor background = LayoutQt::colour(Palette::paper);
 
 const QSize titleSize(400, 24);
 const QSize openingSize(398, 288);
@@ -33,16 +36,16 @@ QPointer<FormFlashCard> FormFlashCard::current_;
 FormFlashCard::FormFlashCard(PlayerRecords& records)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), deck_(records) {
     SideWindow::prepare(this, QStringLiteral("FormFlashCard"), QStringLiteral("Flash Cards"),
-                        Twips::size(6030, 4320));
+                        LayoutQt::size(L::window));
     ControlKit::setBackground(this, background);
     setFocusPolicy(Qt::StrongFocus);
     titleStrip_ = compiledPicture(QStringLiteral(":/pictures/flash_title.bmp"), titleSize);
 
-    PicFirstFlash = ControlKit::place<QLabel>(this, "PicFirstFlash", Twips::rect(30, 360, 6015, 3975));
+    PicFirstFlash = ControlKit::place<QLabel>(this, L::PicFirstFlash);
     ControlKit::setBackground(PicFirstFlash, background);
     ControlKit::showPicture(PicFirstFlash,
                             compiledPicture(QStringLiteral(":/pictures/flash_first.jpg"), openingSize));
-    PicFlash = ControlKit::place<QLabel>(this, "PicFlash", Twips::rect(30, 360, 6015, 4095));
+    PicFlash = ControlKit::place<QLabel>(this, L::PicFlash);
     ControlKit::setBackground(PicFlash, background);
     ControlKit::showPicture(PicFlash, compiledPicture(QStringLiteral(":/pictures/flash_card.jpg"), cardSize));
     PicFlash->setProperty(tagProperty, QString::fromLatin1(tagShow));
@@ -58,42 +61,45 @@ FormFlashCard::FormFlashCard(PlayerRecords& records)
 
 void FormFlashCard::placeClickAreas() {
     struct Area {
-        const char* name;
+        QString name;
         ClickArea* FormFlashCard::*label;
         QLabel* FormFlashCard::*placedOn; // nullptr: the window
         QRect geometry;
         void (FormFlashCard::*handler)();
     };
+    auto laidOut = [](const Layout::Control& control, ClickArea* FormFlashCard::*label,
+                      QLabel* FormFlashCard::*placedOn, void (FormFlashCard::*handler)()) {
+        return Area{LayoutQt::name(control), label, placedOn, LayoutQt::rect(control), handler};
+    };
     const Area areas[] = {
-        {"LabelClose", &FormFlashCard::LabelClose, nullptr, Twips::rect(5640, 120, 255, 255),
-         &FormFlashCard::LabelClose_Click},
-        {"LabelShowOnlyRemembered", &FormFlashCard::LabelShowOnlyRemembered, &FormFlashCard::PicFirstFlash,
-         Twips::rect(480, 1080, 2775, 255), &FormFlashCard::LabelShowOnlyRemembered_Click},
-        {"LabelRemembered", &FormFlashCard::LabelRemembered, &FormFlashCard::PicFirstFlash,
-         Twips::rect(480, 2520, 1455, 255), &FormFlashCard::LabelRemembered_Click},
-        {"LabelShowCards", &FormFlashCard::LabelShowCards, &FormFlashCard::PicFirstFlash,
-         Twips::rect(240, 3240, 1695, 375), &FormFlashCard::LabelShowCards_Click},
-        {"LabelPrintCards", &FormFlashCard::LabelPrintCards, &FormFlashCard::PicFirstFlash,
-         Twips::rect(2160, 3240, 1695, 375), &FormFlashCard::LabelPrintCards_Click},
-        {"LabelRemoveAll", &FormFlashCard::LabelRemoveAll, &FormFlashCard::PicFirstFlash,
-         Twips::rect(3960, 3240, 1815, 375), &FormFlashCard::LabelRemoveAll_Click},
-        {"LabelPrevious", &FormFlashCard::LabelPrevious, &FormFlashCard::PicFlash,
-         Twips::rect(240, 3360, 975, 255), &FormFlashCard::LabelPrevious_Click},
-        {"LabelShow", &FormFlashCard::LabelShow, &FormFlashCard::PicFlash, Twips::rect(1440, 3360, 975, 255),
-         &FormFlashCard::LabelShow_Click},
-        {"LabelNext", &FormFlashCard::LabelNext, &FormFlashCard::PicFlash, Twips::rect(2640, 3360, 1095, 255),
-         &FormFlashCard::LabelNext_Click},
-        {"LabelAddFlashCard", &FormFlashCard::LabelAddFlashCard, &FormFlashCard::PicFlash,
-         Twips::rect(3840, 3360, 1815, 255), &FormFlashCard::LabelAddFlashCard_Click},
+        laidOut(L::LabelClose, &FormFlashCard::LabelClose, nullptr, &FormFlashCard::LabelClose_Click),
+        laidOut(L::LabelShowOnlyRemembered, &FormFlashCard::LabelShowOnlyRemembered,
+                &FormFlashCard::PicFirstFlash, &FormFlashCard::LabelShowOnlyRemembered_Click),
+        laidOut(L::LabelRemembered, &FormFlashCard::LabelRemembered, &FormFlashCard::PicFirstFlash,
+                &FormFlashCard::LabelRemembered_Click),
+        laidOut(L::LabelShowCards, &FormFlashCard::LabelShowCards, &FormFlashCard::PicFirstFlash,
+                &FormFlashCard::LabelShowCards_Click),
+        laidOut(L::LabelPrintCards, &FormFlashCard::LabelPrintCards, &FormFlashCard::PicFirstFlash,
+                &FormFlashCard::LabelPrintCards_Click),
+        laidOut(L::LabelRemoveAll, &FormFlashCard::LabelRemoveAll, &FormFlashCard::PicFirstFlash,
+                &FormFlashCard::LabelRemoveAll_Click),
+        laidOut(L::LabelPrevious, &FormFlashCard::LabelPrevious, &FormFlashCard::PicFlash,
+                &FormFlashCard::LabelPrevious_Click),
+        laidOut(L::LabelShow, &FormFlashCard::LabelShow, &FormFlashCard::PicFlash,
+                &FormFlashCard::LabelShow_Click),
+        laidOut(L::LabelNext, &FormFlashCard::LabelNext, &FormFlashCard::PicFlash,
+                &FormFlashCard::LabelNext_Click),
+        laidOut(L::LabelAddFlashCard, &FormFlashCard::LabelAddFlashCard, &FormFlashCard::PicFlash,
+                &FormFlashCard::LabelAddFlashCard_Click),
         // The card's remembered box, where the card page's picture draws it.
-        {"LabelMarkRemembered", &FormFlashCard::LabelMarkRemembered, &FormFlashCard::PicFlash,
+        {QStringLiteral("LabelMarkRemembered"), &FormFlashCard::LabelMarkRemembered, &FormFlashCard::PicFlash,
          FlashCardDrawing::rememberedArea().translated(FlashCardDrawing::cardOnPage.topLeft()),
          &FormFlashCard::LabelMarkRemembered_Click},
     };
     for (const Area& area : areas) {
         QWidget* parent = area.placedOn == nullptr ? static_cast<QWidget*>(this) : this->*area.placedOn;
         // Every area lies over a button or a box the pictures draw.
-        auto* label = new ClickArea(QString::fromLatin1(area.name), area.geometry, true, parent);
+        auto* label = new ClickArea(area.name, area.geometry, true, parent);
         connect(label, &ClickArea::clicked, this, area.handler);
         this->*area.label = label;
     }
@@ -206,8 +212,8 @@ void FormFlashCard::keyPressEvent(QKeyEvent* event) {
 
 void FormFlashCard::message(const QString& text, QMessageBox::StandardButtons buttons,
                             std::function<void()> onYes) {
-    auto* box =
-        new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text, QMessageBox::NoButton, this);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text,
+                                QMessageBox::NoButton, this);
     setPlainStandardButtons(*box, buttons);
     box->setObjectName(QStringLiteral("FlashCardMessage"));
     box->setTextFormat(Qt::PlainText);

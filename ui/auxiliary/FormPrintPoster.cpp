@@ -5,16 +5,19 @@
 #include "ControlKit.h"
 #include "HighlightFrame.h"
 #include "ImageFiles.h"
+#include "LayoutQt.h"
 #include "PicturePrinting.h"
 #include "PosterLayout.h"
 #include "SideWindow.h"
-#include "Twips.h"
+#include "SideWindowsLayout.h"
 #include "WindowShape.h"
 
 #include <QLabel>
 #include <QPrinter>
 
 namespace {
+
+namespace L = Layout::FormPrintPoster;
 
 const QSize posterSize(391, 477);
 
@@ -35,48 +38,41 @@ QPointer<FormPrintPoster> FormPrintPoster::current_;
 
 FormPrintPoster::FormPrintPoster() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     SideWindow::prepare(this, QStringLiteral("FormPrintPoster"), QStringLiteral("Print Poster"),
-                        Twips::size(5895, 7170));
+                        LayoutQt::size(L::window));
 
     // Taller than the window; its lower part is never seen.
-    PicturePosterViewScreen =
-        ControlKit::place<QLabel>(this, "PicturePosterViewScreen", Twips::rect(30, 0, 5885, 10095));
+    PicturePosterViewScreen = ControlKit::place<QLabel>(this, L::PicturePosterViewScreen);
     PicturePosterViewScreen->setAutoFillBackground(true); // the desktop's window colour
     ControlKit::showPicture(PicturePosterViewScreen, compiledPoster());
     highlight_ = new HighlightFrame(PicturePosterViewScreen);
 
     struct Area {
-        const char* name;
+        const Layout::Control& control;
         ClickArea* FormPrintPoster::*label;
-        QRect geometry;
         void (FormPrintPoster::*handler)();
     };
     const Area areas[] = {
-        {"LabelClose", &FormPrintPoster::LabelClose, Twips::rect(5520, 0, 255, 255),
-         &FormPrintPoster::LabelClose_Click},
-        {"LabelTextBox", &FormPrintPoster::LabelTextBox, Twips::rect(3600, 1080, 1680, 315),
-         &FormPrintPoster::LabelTextBox_Click},
-        {"LabelPercentage", &FormPrintPoster::LabelPercentage, Twips::rect(720, 2400, 1215, 375),
-         &FormPrintPoster::LabelPercentage_Click},
-        {"LabelInverses", &FormPrintPoster::LabelInverses, Twips::rect(720, 3600, 1815, 375),
-         &FormPrintPoster::LabelInverses_Click},
-        {"LabelCheatSheet", &FormPrintPoster::LabelCheatSheet, Twips::rect(2880, 5160, 1335, 375),
-         &FormPrintPoster::LabelCheatSheet_Click},
-        {"LabelFirstScreenView", &FormPrintPoster::LabelFirstScreenView, Twips::rect(360, 6120, 1455, 375),
+        {L::LabelClose, &FormPrintPoster::LabelClose, &FormPrintPoster::LabelClose_Click},
+        {L::LabelTextBox, &FormPrintPoster::LabelTextBox, &FormPrintPoster::LabelTextBox_Click},
+        {L::LabelPercentage, &FormPrintPoster::LabelPercentage, &FormPrintPoster::LabelPercentage_Click},
+        {L::LabelInverses, &FormPrintPoster::LabelInverses, &FormPrintPoster::LabelInverses_Click},
+        {L::LabelCheatSheet, &FormPrintPoster::LabelCheatSheet, &FormPrintPoster::LabelCheatSheet_Click},
+        {L::LabelFirstScreenView, &FormPrintPoster::LabelFirstScreenView,
          &FormPrintPoster::LabelFirstScreenView_Click},
-        {"LabelFirstScreenPrint", &FormPrintPoster::LabelFirstScreenPrint, Twips::rect(2160, 6120, 1455, 375),
+        {L::LabelFirstScreenPrint, &FormPrintPoster::LabelFirstScreenPrint,
          &FormPrintPoster::LabelFirstScreenPrint_Click},
-        {"LabelFirstScreenClose", &FormPrintPoster::LabelFirstScreenClose, Twips::rect(3960, 6120, 1455, 375),
+        {L::LabelFirstScreenClose, &FormPrintPoster::LabelFirstScreenClose,
          &FormPrintPoster::LabelFirstScreenClose_Click},
-        {"LabelSecondScreenTopClose", &FormPrintPoster::LabelSecondScreenTopClose,
-         Twips::rect(5520, 0, 255, 255), &FormPrintPoster::LabelSecondScreenTopClose_Click},
-        {"LabelSecondScreenPrint", &FormPrintPoster::LabelSecondScreenPrint,
-         Twips::rect(1200, 6480, 1455, 375), &FormPrintPoster::LabelSecondScreenPrint_Click},
-        {"LabelSecondScreenClose", &FormPrintPoster::LabelSecondScreenClose,
-         Twips::rect(3480, 6480, 1455, 375), &FormPrintPoster::LabelSecondScreenClose_Click},
+        {L::LabelSecondScreenTopClose, &FormPrintPoster::LabelSecondScreenTopClose,
+         &FormPrintPoster::LabelSecondScreenTopClose_Click},
+        {L::LabelSecondScreenPrint, &FormPrintPoster::LabelSecondScreenPrint,
+         &FormPrintPoster::LabelSecondScreenPrint_Click},
+        {L::LabelSecondScreenClose, &FormPrintPoster::LabelSecondScreenClose,
+         &FormPrintPoster::LabelSecondScreenClose_Click},
     };
     for (const Area& area : areas) {
-        auto* label =
-            new ClickArea(QString::fromLatin1(area.name), area.geometry, true, PicturePosterViewScreen);
+        auto* label = new ClickArea(LayoutQt::name(area.control), LayoutQt::rect(area.control), true,
+                                    PicturePosterViewScreen);
         connect(label, &ClickArea::clicked, this, area.handler);
         this->*area.label = label;
     }

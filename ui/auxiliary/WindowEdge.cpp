@@ -1,5 +1,6 @@
 #include "WindowEdge.h"
 
+#include "LayoutQt.h"
 #include "WindowShape.h"
 
 #include <QEvent>
@@ -8,7 +9,7 @@
 
 namespace {
 
-const QColor edgeColour(0x33, 0x33, 0x66);
+const QColor edgeColour = LayoutQt::colour(Palette::slate);
 constexpr qreal edgeWidth = 2.0;
 
 } // namespace

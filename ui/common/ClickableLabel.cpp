@@ -1,5 +1,7 @@
 #include "ClickableLabel.h"
 
+#include "LayoutQt.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -125,6 +127,6 @@ void ClickableLabel::paintEvent(QPaintEvent* event) {
     const QRect mark = rect().adjusted(1, 1, -1, -1);
     painter.setPen(QPen(Qt::white, 2));
     painter.drawRect(mark);
-    painter.setPen(QPen(QColor(0x00, 0x00, 0xC0), 2, Qt::DotLine));
+    painter.setPen(QPen(LayoutQt::colour(Palette::link), 2, Qt::DotLine));
     painter.drawRect(mark);
 }

@@ -61,9 +61,9 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-QLabel* textLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text,
-                  const QFont& labelFont, Qt::Alignment alignment) {
-    auto* label = place<QLabel>(parent, name, geometry);
+QLabel* textLabel(QWidget* parent, const Layout::Control& control, const char* text, const QFont& labelFont,
+                  Qt::Alignment alignment) {
+    auto* label = place<QLabel>(parent, control);
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromUtf8(text));
     label->setFont(labelFont);
@@ -77,9 +77,8 @@ void showPicture(QLabel* label, const QPixmap& pixmap) {
     label->setPixmap(pixmap);
 }
 
-QLabel* pictureBox(QWidget* parent, const char* name, const QRect& geometry, const QString& resource,
-                   QSize size) {
-    auto* box = place<QLabel>(parent, name, geometry);
+QLabel* pictureBox(QWidget* parent, const Layout::Control& control, const QString& resource, QSize size) {
+    auto* box = place<QLabel>(parent, control);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);
     box->setAutoFillBackground(true); // the desktop's window colour around the picture
@@ -88,8 +87,8 @@ QLabel* pictureBox(QWidget* parent, const char* name, const QRect& geometry, con
     return box;
 }
 
-QFrame* frame(QWidget* parent, const char* name, const QRect& geometry, const QColor& back, bool border) {
-    auto* f = place<QFrame>(parent, name, geometry);
+QFrame* frame(QWidget* parent, const Layout::Control& control, const QColor& back, bool border) {
+    auto* f = place<QFrame>(parent, control);
     f->setFrameStyle(border ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
     setBackground(f, back);
     return f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LayoutQt.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -28,25 +30,25 @@ protected:
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
 
-template <typename Widget> Widget* place(QWidget* parent, const char* name, const QRect& geometry) {
+// Named and placed as the layout gives the control.
+template <typename Widget> Widget* place(QWidget* parent, const Layout::Control& control) {
     auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
+    widget->setObjectName(LayoutQt::name(control));
+    widget->setGeometry(LayoutQt::rect(control));
     return widget;
 }
 
 // A word-wrapping label whose text starts at its top.
-QLabel* textLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text,
-                  const QFont& labelFont, Qt::Alignment alignment = Qt::AlignLeft);
+QLabel* textLabel(QWidget* parent, const Layout::Control& control, const char* text, const QFont& labelFont,
+                  Qt::Alignment alignment = Qt::AlignLeft);
 
 // Shows the picture at its own size from the label's top left corner.
 void showPicture(QLabel* label, const QPixmap& pixmap);
 
 // A hidden picture box with a sunken border, showing the compiled picture `resource`, which is read
 // when the box is first shown.
-QLabel* pictureBox(QWidget* parent, const char* name, const QRect& geometry, const QString& resource,
-                   QSize size);
+QLabel* pictureBox(QWidget* parent, const Layout::Control& control, const QString& resource, QSize size);
 
-QFrame* frame(QWidget* parent, const char* name, const QRect& geometry, const QColor& back, bool border);
+QFrame* frame(QWidget* parent, const Layout::Control& control, const QColor& back, bool border);
 
 } // namespace ControlKit

@@ -1,13 +1,15 @@
 #include "WindowShape.h"
 
+#include "Outline.h"
+
 #include <QWidget>
 
 namespace {
 
-constexpr int cutLeft = 5;
-constexpr int cutTop = 22;
-constexpr int cutRight = 2;
-constexpr int cornerEllipse = 20;
+using Outline::cutLeft;
+using Outline::cutRight;
+using Outline::cutTop;
+constexpr int cornerEllipse = Outline::cornerDiameter;
 
 } // namespace
 
@@ -23,9 +25,11 @@ QRegion roundedOutlineRegion(int width, int height) {
     const QSize ellipse(cornerEllipse, cornerEllipse);
     region += QRegion(QRect(body.topLeft(), ellipse), QRegion::Ellipse);
     region += QRegion(QRect(QPoint(body.right() - cornerEllipse + 1, body.top()), ellipse), QRegion::Ellipse);
-    region += QRegion(QRect(QPoint(body.left(), body.bottom() - cornerEllipse + 1), ellipse), QRegion::Ellipse);
-    region += QRegion(QRect(QPoint(body.right() - cornerEllipse + 1, body.bottom() - cornerEllipse + 1), ellipse),
-                      QRegion::Ellipse);
+    region +=
+        QRegion(QRect(QPoint(body.left(), body.bottom() - cornerEllipse + 1), ellipse), QRegion::Ellipse);
+    region +=
+        QRegion(QRect(QPoint(body.right() - cornerEllipse + 1, body.bottom() - cornerEllipse + 1), ellipse),
+                QRegion::Ellipse);
     return region;
 }
 

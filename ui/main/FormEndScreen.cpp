@@ -1,8 +1,9 @@
 #include "FormEndScreen.h"
 
 #include "CompiledPicture.h"
+#include "LayoutQt.h"
 #include "PreviousInstanceGuard.h"
-#include "Twips.h"
+#include "StartEndLayout.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -21,7 +22,7 @@ FormEndScreen::FormEndScreen(const InstanceGuard& guard, ProcessEnd endProcess, 
     : InertWindow(closingFlags, parent), guard_(guard), endProcess_(std::move(endProcess)),
       background_(compiledPicture(QStringLiteral(":/pictures/endscreen.bmp"), pictureSize)) {
     setObjectName(QStringLiteral("FormEndScreen"));
-    setFixedSize(Twips::size(5895, 6825));
+    setFixedSize(LayoutQt::size(Layout::FormEndScreen::window));
     setAutoFillBackground(true); // the system window background below the picture's last row
     TimerendScreen = new QTimer(this);
     TimerendScreen->setObjectName(QStringLiteral("TimerendScreen"));

@@ -2,7 +2,8 @@
 
 #include "AppTitle.h"
 #include "ControlKit.h"
-#include "Twips.h"
+#include "LayoutQt.h"
+#include "StartEndLayout.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -11,19 +12,22 @@
 
 namespace {
 
-const QColor paper(0xF5, 0xF4, 0xEB);
+const QColor paper = LayoutQt::colour(Palette::paper);
 
-// Headings in the start pages' gold, tables headed in the breadcrumbs' blue on their grey strip.
-const char* const helpHtml = R"(
+// Headings in the start pages' gold (%1), tables headed in the breadcrumbs' blue (%2) on their grey
+// strip (%3).
+const char* const helpStyle = R"(
 <style>
-  p.title { color: #876700; font-family: Georgia; font-size: 14pt; font-weight: bold; margin-bottom: 6px; }
-  p.head { color: #876700; font-family: Georgia; font-size: 11pt; font-weight: bold; margin-top: 14px;
+  p.title { color: %1; font-family: Georgia; font-size: 14pt; font-weight: bold; margin-bottom: 6px; }
+  p.head { color: %1; font-family: Georgia; font-size: 11pt; font-weight: bold; margin-top: 14px;
            margin-bottom: 4px; }
   p, li, td, th { color: #222222; }
-  th { color: #333366; background-color: #D8E0E3; text-align: left; padding: 3px 8px; }
+  th { color: %2; background-color: %3; text-align: left; padding: 3px 8px; }
   td { padding: 3px 8px; }
-  .key { color: #333366; font-weight: bold; }
-</style>
+  .key { color: %2; font-weight: bold; }
+</style>)";
+
+const char* const helpHtml = R"(
 <p class="title">How to play</p>
 <p>Quor-vex 4.0 trains you for competitive exams with short runs of questions: two questions in one
 minute, at the level you choose.</p>
@@ -96,7 +100,7 @@ FormHelp::FormHelp(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormHelp"));
     setWindowTitle(QString::fromLatin1(AppTitle) + QStringLiteral(" Help"));
     ControlKit::setBackground(this, paper);
-    resize(Twips::size(8400, 8100));
+    resize(LayoutQt::size(Layout::FormHelp::window));
 
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("TextHelp"));
@@ -117,5 +121,8 @@ FormHelp::FormHelp(QWidget* parent) : QDialog(parent) {
 }
 
 QString FormHelp::helpText() {
-    return QString::fromUtf8(helpHtml);
+    const QString style = QString::fromUtf8(helpStyle).arg(LayoutQt::colour(Palette::gold).name(),
+                                                           LayoutQt::colour(Palette::slate).name(),
+                                                           LayoutQt::colour(Palette::strip).name());
+    return style + QString::fromUtf8(helpHtml);
 }

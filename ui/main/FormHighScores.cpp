@@ -2,9 +2,10 @@
 
 #include "AppTitle.h"
 #include "ControlKit.h"
+#include "LayoutQt.h"
 #include "ModuleCatalogue.h"
 #include "PlayerRecords.h"
-#include "Twips.h"
+#include "StartEndLayout.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -17,9 +18,9 @@
 
 namespace {
 
-const QColor paper(0xF5, 0xF4, 0xEB);
-const QColor heading(0x87, 0x67, 0x00);
-const QColor accent(0x33, 0x33, 0x66);
+const QColor paper = LayoutQt::colour(Palette::paper);
+const QColor heading = LayoutQt::colour(Palette::gold);
+const QColor accent = LayoutQt::colour(Palette::slate);
 
 const QStringList columns{"Module", "Level", "Best score", "Right", "Wrong", "Skipped", "Runs", "Date"};
 constexpr int firstNumberColumn = 2;
@@ -75,7 +76,7 @@ FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent) : QDialo
     setObjectName(QStringLiteral("FormHighScores"));
     setWindowTitle(QString::fromLatin1(AppTitle) + QStringLiteral(" High Scores"));
     ControlKit::setBackground(this, paper);
-    resize(Twips::size(9600, 5400));
+    resize(LayoutQt::size(Layout::FormHighScores::window));
 
     auto* title = new QLabel(QStringLiteral("Your best runs"), this);
     title->setObjectName(QStringLiteral("LabelHighScoresTitle"));
@@ -108,8 +109,8 @@ FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent) : QDialo
     // Room between the columns, as the header's sections have.
     table_->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 6px; }"));
     table_->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: #D8E0E3; color: #333366; border: none;"
-                       " padding: 3px 6px; }"));
+        QStringLiteral("QHeaderView::section { background: %1; color: %2; border: none; padding: 3px 6px; }")
+            .arg(LayoutQt::colour(Palette::strip).name(), accent.name()));
 
     empty_ = new QLabel(QStringLiteral("No run has been played yet. Finish a run, or let its minute run "
                                        "out, and its score appears here."),

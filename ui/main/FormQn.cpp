@@ -5,7 +5,9 @@
 #include "CompiledPicture.h"
 #include "FormFlashCard.h"
 #include "FormPrintPoster.h"
+#include "FormQnLayout.h"
 #include "ImageFiles.h"
+#include "LayoutQt.h"
 #include "Module1.h"
 #include "ModuleCatalogue.h"
 #include "ModuleHints.h"
@@ -13,7 +15,6 @@
 #include "RandomSource.h"
 #include "SessionRecords.h"
 #include "TickSchedule.h"
-#include "Twips.h"
 #include "WindowShape.h"
 
 #include <cassert>
@@ -29,7 +30,7 @@
 
 namespace {
 
-const QColor windowBack(0xF5, 0xF4, 0xEB);
+const QColor windowBack = LayoutQt::colour(Palette::paper);
 const QColor questionTextColour(0x00, 0x00, 0x00);
 
 constexpr int imageListSize = 16;
@@ -80,7 +81,7 @@ FormQn::FormQn(RandomSource* random, PlayerRecords* records, QWidget* parent)
     records_ = records;
     setObjectName(QStringLiteral("FormQn"));
     setWindowTitle(QString::fromLatin1(AppTitle));
-    setFixedSize(Twips::size(11970, 8895));
+    setFixedSize(LayoutQt::size(Layout::FormQn::window));
     QPalette background = palette();
     background.setColor(QPalette::Window, windowBack);
     setPalette(background);

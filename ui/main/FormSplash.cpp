@@ -3,9 +3,10 @@
 #include "CompiledPicture.h"
 #include "FormEndScreen.h"
 #include "FormQn.h"
+#include "LayoutQt.h"
 #include "PreviousInstanceGuard.h"
 #include "ShowCentred.h"
-#include "Twips.h"
+#include "StartEndLayout.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -23,12 +24,12 @@ constexpr Qt::WindowFlags splashFlags = Qt::Tool | Qt::FramelessWindowHint;
 FormSplash::FormSplash(const InstanceGuard& guard, ProcessEnd endProcess, QWidget* parent)
     : InertWindow(splashFlags, parent), guard_(guard), endProcess_(std::move(endProcess)) {
     setObjectName(QStringLiteral("formSplash"));
-    setFixedSize(Twips::size(5865, 3705));
+    setFixedSize(LayoutQt::size(Layout::FormSplash::window));
     // ImageSplash covers the whole client area, so the window's own copy of the picture as its
     // background could never be seen and is left out.
     ImageSplash = new QLabel(this);
-    ImageSplash->setObjectName(QStringLiteral("ImageSplash"));
-    ImageSplash->setGeometry(Twips::rect(-120, -120, 6000, 3840));
+    ImageSplash->setObjectName(LayoutQt::name(Layout::FormSplash::ImageSplash));
+    ImageSplash->setGeometry(LayoutQt::rect(Layout::FormSplash::ImageSplash));
     ImageSplash->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ImageSplash->setPixmap(compiledPicture(QStringLiteral(":/pictures/splash.gif"), pictureSize));
 
