@@ -3,6 +3,9 @@
 #include "ClickArea.h"
 #include "CompiledPicture.h"
 #include "ImageFiles.h"
+#include "LayoutQt.h"
+#include "Outline.h"
+#include "SideWindowsLayout.h"
 
 using namespace FlashCardTesting;
 
@@ -67,19 +70,22 @@ void FormFlashCardTest::controlsLieWhereTheLayoutPutsThem_data() {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("pointingHand");
-    // Reaches down below the outline's cut, over the close box drawn there (laid out 17 high).
-    QTest::addRow("LabelClose") << "FormFlashCard" << QRect(376, 8, 17, 31) << true;
-    QTest::addRow("PicFirstFlash") << "FormFlashCard" << QRect(2, 24, 401, 265) << false;
-    QTest::addRow("LabelShowOnlyRemembered") << "PicFirstFlash" << QRect(32, 72, 185, 17) << true;
-    QTest::addRow("LabelRemembered") << "PicFirstFlash" << QRect(32, 168, 97, 17) << true;
-    QTest::addRow("LabelShowCards") << "PicFirstFlash" << QRect(16, 216, 113, 25) << true;
-    QTest::addRow("LabelPrintCards") << "PicFirstFlash" << QRect(144, 216, 113, 25) << true;
-    QTest::addRow("LabelRemoveAll") << "PicFirstFlash" << QRect(264, 216, 121, 25) << true;
-    QTest::addRow("PicFlash") << "FormFlashCard" << QRect(2, 24, 401, 273) << false;
-    QTest::addRow("LabelPrevious") << "PicFlash" << QRect(16, 224, 65, 17) << true;
-    QTest::addRow("LabelShow") << "PicFlash" << QRect(96, 224, 65, 17) << true;
-    QTest::addRow("LabelNext") << "PicFlash" << QRect(176, 224, 73, 17) << true;
-    QTest::addRow("LabelAddFlashCard") << "PicFlash" << QRect(256, 224, 121, 17) << true;
+    namespace L = Layout::FormFlashCard;
+    auto row = [](const Layout::Control& control, const QRect& geometry, bool pointingHand) {
+        QTest::addRow("%s", control.name.data()) << LayoutQt::container(control) << geometry << pointingHand;
+    };
+    // Reaches down below the outline's cut by the rows it cuts away, over the close box drawn there.
+    const QRect close = LayoutQt::rect(L::LabelClose);
+    row(L::LabelClose, close.adjusted(0, 0, 0, Outline::cutTop - close.top()), true);
+    for (const Layout::Control& page : {L::PicFirstFlash, L::PicFlash}) {
+        row(page, LayoutQt::rect(page), false);
+    }
+    row(L::LabelShowOnlyRemembered, LayoutQt::rect(L::LabelShowOnlyRemembered), true);
+    for (const auto& buttons : {L::openingPageButtons, L::cardPageButtons}) {
+        for (const Layout::Control& button : buttons) {
+            row(button, LayoutQt::rect(button), true);
+        }
+    }
     // Over the remembered box the card page's picture draws at the card's top right.
     QTest::addRow("LabelMarkRemembered") << "PicFlash" << QRect(256, 34, 124, 22) << true;
 }

@@ -5,7 +5,9 @@
 #include "FormPrintPoster.h"
 #include "HighlightFrame.h"
 #include "ImageFiles.h"
+#include "LayoutQt.h"
 #include "PosterLayout.h"
+#include "SideWindowsLayout.h"
 
 using namespace SideWindowTesting;
 
@@ -85,7 +87,8 @@ void FormPrintPosterTest::verifyScreen(bool viewScreen) {
 void FormPrintPosterTest::freshWindowShowsTheFirstScreen() {
     FormPrintPoster* window = open();
     verifyOpenedWindow(window, QStringLiteral("Print Poster"), QSize(393, 478));
-    QCOMPARE(control("PicturePosterViewScreen")->geometry(), QRect(2, 0, 392, 673));
+    QCOMPARE(control("PicturePosterViewScreen")->geometry(),
+             LayoutQt::rect(Layout::FormPrintPoster::PicturePosterViewScreen));
     QCOMPARE(shownPoster(), compiledPoster());
     verifyScreen(false);
     QVERIFY(!highlight()->isVisible());
@@ -93,19 +96,19 @@ void FormPrintPosterTest::freshWindowShowsTheFirstScreen() {
 
 void FormPrintPosterTest::labelsLieWhereTheLayoutPutsThem_data() {
     QTest::addColumn<QRect>("geometry");
+    namespace L = Layout::FormPrintPoster;
     // The two top-right areas reach down over the box drawn below the outline's cut.
-    QTest::addRow("LabelClose") << QRect(368, 0, 17, 17).united(toQRect(PosterLayout::closeBox));
-    QTest::addRow("LabelTextBox") << QRect(240, 72, 112, 21);
-    QTest::addRow("LabelPercentage") << QRect(48, 160, 81, 25);
-    QTest::addRow("LabelInverses") << QRect(48, 240, 121, 25);
-    QTest::addRow("LabelCheatSheet") << QRect(192, 344, 89, 25);
-    QTest::addRow("LabelFirstScreenView") << QRect(24, 408, 97, 25);
-    QTest::addRow("LabelFirstScreenPrint") << QRect(144, 408, 97, 25);
-    QTest::addRow("LabelFirstScreenClose") << QRect(264, 408, 97, 25);
-    QTest::addRow("LabelSecondScreenTopClose")
-        << QRect(368, 0, 17, 17).united(toQRect(PosterLayout::closeBox));
-    QTest::addRow("LabelSecondScreenPrint") << QRect(80, 432, 97, 25);
-    QTest::addRow("LabelSecondScreenClose") << QRect(232, 432, 97, 25);
+    for (const Layout::Control& square : {L::LabelClose, L::LabelSecondScreenTopClose}) {
+        QTest::addRow("%s", square.name.data())
+            << LayoutQt::rect(square).united(toQRect(PosterLayout::closeBox));
+    }
+    auto rows = [](const auto& buttons) {
+        for (const Layout::Control& button : buttons) {
+            QTest::addRow("%s", button.name.data()) << LayoutQt::rect(button);
+        }
+    };
+    rows(L::firstScreenButtons);
+    rows(L::viewScreenButtons);
 }
 
 void FormPrintPosterTest::labelsLieWhereTheLayoutPutsThem() {

@@ -4,6 +4,7 @@
 #include "FormQnTesting.h"
 
 #include "ClickableLabel.h"
+#include "LayoutQt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -197,7 +198,7 @@ void FormQnFocusTest::hotSpotWithTheFocusShowsAMarkAndTakesSpaceAndEnter() {
     const QImage marked = h.form.grab(place).toImage();
     int markPixels = 0;
     for (int x = 0; x < marked.width(); ++x) {
-        markPixels += marked.pixelColor(x, 1) == QColor(0x00, 0x00, 0xC0) ? 1 : 0;
+        markPixels += marked.pixelColor(x, 1) == LayoutQt::colour(Palette::link) ? 1 : 0;
     }
     QVERIFY2(markPixels >= marked.width() / 4, qPrintable(QString::number(markPixels)));
     QVERIFY(before != marked);

@@ -1,19 +1,13 @@
 // The main window as laid out: its outline, every control's place, look and stacking.
+#include "FormQnLayout.h"
 #include "FormQnTesting.h"
+#include "LayoutQt.h"
 
 #include <QPlainTextEdit>
 
 using namespace FormQnTesting;
 
 namespace {
-
-// A layout in twips as the screen shows it: 15 twips to a pixel, to the nearest pixel.
-int px(int twips) {
-    return (twips + 7) / 15;
-}
-QRect pixels(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
 
 QStringList stackedTopFirst(QWidget* container, const QStringList& names) {
     QStringList order;
@@ -45,11 +39,12 @@ private slots:
 void FormQnLayoutTest::windowIsFramelessShapedAndCentred() {
     Harness h;
     QVERIFY(h.exposed);
-    QCOMPARE(h.form.size(), QSize(798, 593));
+    const QSize size = LayoutQt::size(Layout::FormQn::window);
+    QCOMPARE(h.form.size(), size);
     QVERIFY(h.form.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(h.form.windowType(), Qt::Window); // a tool window would have no task-bar button
     QCOMPARE(h.form.windowTitle(), QStringLiteral("Quor-vex 4.0"));
-    QCOMPARE(h.form.mask(), roundedOutlineRegion(798, 593));
+    QCOMPARE(h.form.mask(), roundedOutlineRegion(size.width(), size.height()));
     const QRect screen = h.form.screen()->availableGeometry();
     QVERIFY(qAbs(h.form.geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(h.form.geometry().center().y() - screen.center().y()) <= 1);
@@ -58,60 +53,10 @@ void FormQnLayoutTest::windowIsFramelessShapedAndCentred() {
 void FormQnLayoutTest::controlLayout_data() {
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("geometry");
-    auto row = [](const char* name, const char* container, QRect geometry) {
-        QTest::addRow("%s", name) << QString::fromLatin1(container) << geometry;
-    };
-    row("CheckTimeConstraint", "FormQn", pixels(120, 6240, 3255, 375));
-    row("CheckShowAnswer", "FormQn", pixels(120, 6000, 3255, 255));
-    row("FrameStart", "FormQn", pixels(3585, 2040, 8270, 6160));
-    row("pictureStart", "FrameStart", pixels(3840, 3690, 1585, 375));
-    row("picProdList", "FrameStart", pixels(30, 840, 8190, 4410));
-    row("PictureHowToOrder", "FrameStart", pixels(720, 360, 6975, 5535));
-    row("LabelSuiteProd", "FrameStart", pixels(2280, 480, 3975, 495));
-    row("labelThirdPara", "FrameStart", pixels(600, 4080, 6255, 615));
-    row("Label6", "FrameStart", pixels(2880, 1680, 3615, 495));
-    row("LabelInstruction1", "FrameStart", pixels(2400, 2280, 3495, 495));
-    row("LabelInstruction2", "FrameStart", pixels(2400, 3000, 4335, 495));
-    row("LabelInstruction3", "FrameStart", pixels(2400, 3720, 2055, 375));
-    row("labelFirstPara", "FrameStart", pixels(600, 1200, 6615, 855));
-    row("labelSecondPara", "FrameStart", pixels(600, 2280, 6495, 1575));
-    row("FrameImageQN", "FormQn", pixels(3600, 2040, 8270, 4815));
-    row("ImageQn", "FrameImageQN", pixels(0, 120, 9105, 5805));
-    row("FrameEnd", "FormQn", pixels(3585, 2040, 8270, 6160));
-    row("LabelHere", "FrameEnd", pixels(5160, 3000, 1335, 375));
-    row("Label1", "FrameEnd", pixels(2640, 3000, 2655, 375));
-    row("FrameOptions", "FormQn", pixels(3620, 7140, 8220, 495));
-    row("Option4", "FrameOptions", pixels(6150, 120, 1935, 240));
-    row("Option3", "FrameOptions", pixels(4360, 120, 1695, 240));
-    row("Option2", "FrameOptions", pixels(2570, 120, 1695, 240));
-    row("Option1", "FrameOptions", pixels(660, 120, 1815, 240));
-    row("OptionComplex", "FormQn", pixels(120, 4920, 3135, 375));
-    row("OptionAverage", "FormQn", pixels(120, 4620, 3135, 375));
-    row("OptionSimple", "FormQn", pixels(120, 4320, 3135, 375));
-    row("TextHints", "FormQn", pixels(120, 7170, 3220, 1095));
-    row("FrameQn", "FormQn", pixels(3600, 2040, 8250, 4935));
-    row("LabelQn1", "FrameQn", pixels(75, 240, 8100, 1935));
-    row("LabelQn", "FrameQn", pixels(75, 2160, 8100, 2655));
-    row("TreeViewModules", "FormQn", pixels(120, 1040, 3240, 2715));
-    row("LabelMainClose", "FormQn", pixels(11640, 360, 240, 240));
-    row("LabelMainMinimize", "FormQn", pixels(11370, 360, 240, 240));
-    row("Label3", "FormQn", pixels(8040, 8520, 1575, 255));
-    row("LabelBreadcrum2", "FormQn", pixels(3600, 1080, 8175, 255));
-    row("LabelBreadcrum1", "FormQn", pixels(3600, 795, 8175, 375));
-    for (int i = 0; i < 5; ++i) {
-        QTest::addRow("ImageQn1(%d)", i)
-            << QStringLiteral("FormQn") << pixels(4560 + 480 * i, 1635, 375, 375);
+    for (const Layout::Control& control : Layout::FormQn::controls) {
+        QTest::addRow("%s", qPrintable(LayoutQt::name(control)))
+            << LayoutQt::container(control) << LayoutQt::rect(control);
     }
-    row("LabelScore", "FormQn", pixels(8400, 1680, 735, 255));
-    row("LabelTime", "FormQn", pixels(10680, 1680, 855, 255));
-    row("LabelHighScores", "FormQn", pixels(6120, 8520, 1455, 255));
-    row("ButtonQuit", "FormQn", pixels(8490, 7790, 1740, 315));
-    row("ButtonQuitDisabled", "FormQn", pixels(9120, 7800, 690, 315));
-    row("ButtonSkip", "FormQn", pixels(6600, 7790, 1740, 315));
-    row("ButtonSkipDisabled", "FormQn", pixels(7080, 7800, 690, 315));
-    row("ButtonNext", "FormQn", pixels(4710, 7790, 1740, 315));
-    row("ButtonNextDisabled", "FormQn", pixels(5280, 7800, 690, 315));
-    row("ButtonExit", "FormQn", pixels(9960, 8400, 1455, 375));
 }
 
 void FormQnLayoutTest::controlLayout() {
@@ -140,15 +85,16 @@ void FormQnLayoutTest::controlLooks_data() {
     QTest::addColumn<QColor>("back"); // invalid: transparent or the desktop's
     QTest::addColumn<QColor>("text"); // invalid: the desktop's
     const QColor none;
-    const QColor gold(0x87, 0x67, 0x00);
-    const QColor strip(0xD8, 0xE0, 0xE3);
-    const QColor level(0xEA, 0xED, 0xDC);
-    const QColor paper(0xF5, 0xF4, 0xEB);
+    const QColor gold = LayoutQt::colour(Palette::gold);
+    const QColor strip = LayoutQt::colour(Palette::strip);
+    const QColor level = LayoutQt::colour(Palette::panel);
+    const QColor paper = LayoutQt::colour(Palette::paper);
+    const QColor slate = LayoutQt::colour(Palette::slate);
     QTest::addRow("CheckTimeConstraint") << "Arial" << 9.75 << false << paper << none;
     QTest::addRow("labelFirstPara") << "Georgia" << 9.75 << true << none << gold;
     QTest::addRow("LabelSuiteProd") << "Georgia" << 9.75 << true << none << gold;
     QTest::addRow("LabelInstruction2") << "Verdana" << 11.25 << true << none << gold;
-    QTest::addRow("LabelHere") << "Verdana" << 11.25 << true << none << QColor(0x00, 0x00, 0xC0);
+    QTest::addRow("LabelHere") << "Verdana" << 11.25 << true << none << LayoutQt::colour(Palette::link);
     QTest::addRow("Label1") << "Verdana" << 11.25 << true << none << gold;
     QTest::addRow("Option3") << "Verdana" << 8.25 << false << strip << none;
     QTest::addRow("OptionAverage") << "Arial" << 9.75 << false << level << none;
@@ -156,8 +102,8 @@ void FormQnLayoutTest::controlLooks_data() {
     QTest::addRow("LabelQn") << "Verdana" << 15.75 << false << QColor(Qt::white) << none;
     QTest::addRow("LabelQn1") << "Verdana" << 15.75 << false << QColor(Qt::white) << none;
     QTest::addRow("TreeViewModules") << "Arial" << 9.75 << false << none << none;
-    QTest::addRow("LabelBreadcrum1") << "Arial" << 9.75 << true << strip << QColor(0x33, 0x33, 0x66);
-    QTest::addRow("LabelBreadcrum2") << "Arial" << 9.75 << false << strip << QColor(0x33, 0x33, 0x66);
+    QTest::addRow("LabelBreadcrum1") << "Arial" << 9.75 << true << strip << slate;
+    QTest::addRow("LabelBreadcrum2") << "Arial" << 9.75 << false << strip << slate;
     QTest::addRow("LabelScore") << "Verdana" << 9.75 << true << level << none;
     QTest::addRow("LabelTime") << "Verdana" << 9.75 << true << level << none;
 }

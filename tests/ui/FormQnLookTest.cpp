@@ -5,6 +5,7 @@
 
 #include "FormFlashCard.h"
 #include "FormPrintPoster.h"
+#include "LayoutQt.h"
 #include "ModuleHints.h"
 #include "SessionRecords.h"
 
@@ -73,13 +74,13 @@ void FormQnLookTest::optionsAndBoxesFillWithTheLayoutsBackground_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("colour");
     for (const char* level : {"OptionSimple", "OptionAverage", "OptionComplex"}) {
-        QTest::addRow("%s", level) << level << QColor(0xEA, 0xED, 0xDC);
+        QTest::addRow("%s", level) << level << LayoutQt::colour(Palette::panel);
     }
     for (const char* box : {"CheckShowAnswer", "CheckTimeConstraint"}) {
-        QTest::addRow("%s", box) << box << QColor(0xF5, 0xF4, 0xEB);
+        QTest::addRow("%s", box) << box << LayoutQt::colour(Palette::paper);
     }
     for (const char* option : {"Option1", "Option2", "Option3", "Option4"}) {
-        QTest::addRow("%s", option) << option << QColor(0xD8, 0xE0, 0xE3);
+        QTest::addRow("%s", option) << option << LayoutQt::colour(Palette::strip);
     }
 }
 
