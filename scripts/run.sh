@@ -9,7 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="$root/build/bin/quorvex"
 screenshot="$root/build/quorvex-main-window.png"
 title='Quor-vex 4.0'
-main_window_size='798x593'
+. "$root/layout/window-sizes.sh" # main_window_size
 
 # Runs on the virtual display (see with-xvfb.sh): the game, the screenshot, then waiting.
 run_on_virtual_display() {

@@ -11,14 +11,14 @@ trap '[ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null' EXIT
 
 "$game" &
 game_pid=$!
-wait_for 200 window_of_size "$game_pid" 391x247 >/dev/null || fail "no splash window"
-splash=$(window_of_size "$game_pid" 391x247)
+wait_for 200 window_of_size "$game_pid" "$splash_size" >/dev/null || fail "no splash window"
+splash=$(window_of_size "$game_pid" "$splash_size")
 # A tool window: no task-bar entry.
 [ "$(type_of "$splash")" = _NET_WM_WINDOW_TYPE_UTILITY ] || fail "the splash window is of type $(type_of "$splash")"
 screenshot splash-window
 
-wait_for 200 window_of_size "$game_pid" 798x593 >/dev/null || fail "no main window"
-main=$(window_of_size "$game_pid" 798x593)
+wait_for 200 window_of_size "$game_pid" "$main_window_size" >/dev/null || fail "no main window"
+main=$(window_of_size "$game_pid" "$main_window_size")
 wait_for 40 not_shown "$game_pid" "$splash" || fail "the splash window is still shown"
 
 # The Exit hot spot, 664,560 in the window, 97 x 25.
@@ -27,8 +27,8 @@ wait_for 200 window_of_type "$game_pid" _NET_WM_WINDOW_TYPE_DIALOG >/dev/null ||
 question=$(window_of_type "$game_pid" _NET_WM_WINDOW_TYPE_DIALOG)
 press_key "$question" y
 
-wait_for 200 window_of_size "$game_pid" 393x455 >/dev/null || fail "no closing window"
-closing=$(window_of_size "$game_pid" 393x455)
+wait_for 200 window_of_size "$game_pid" "$closing_size" >/dev/null || fail "no closing window"
+closing=$(window_of_size "$game_pid" "$closing_size")
 [ "$(type_of "$closing")" = _NET_WM_WINDOW_TYPE_SPLASH ] || fail "the closing window is of type $(type_of "$closing")"
 not_shown "$game_pid" "$main" || fail "the main window is still shown"
 screenshot closing-window

@@ -6,8 +6,6 @@ set -uo pipefail
 . "$(dirname "$0")/x11.sh"
 
 game=$1
-main_window_size=798x593
-splash_size=391x247
 first="" second="" third=""
 trap 'for p in $first $second $third; do kill -9 "$p" 2>/dev/null; done' EXIT
 

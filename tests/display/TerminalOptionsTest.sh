@@ -55,9 +55,9 @@ grep -q "write error" "$work/err" || fail "quorvex --version into a full device 
 # While a copy runs, the options are still answered, with no one-instance message.
 "$game" &
 first=$!
-wait_for 200 window_of_size "$first" 391x247 >/dev/null || fail "the first copy shows no splash window"
+wait_for 200 window_of_size "$first" "$splash_size" >/dev/null || fail "the first copy shows no splash window"
 answers "$version_line" --version
 answers "$usage_line" --help
 is_running "$first" || fail "the first copy ended"
-wait_for 200 window_of_size "$first" 798x593 >/dev/null || fail "the first copy shows no main window"
+wait_for 200 window_of_size "$first" "$main_window_size" >/dev/null || fail "the first copy shows no main window"
 echo "PASS"

@@ -19,13 +19,13 @@ wayland_session=(env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=
 
 "${wayland_session[@]}" "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
-wait_for 200 window_of_size "$game_pid" 391x247 >/dev/null ||
+wait_for 200 window_of_size "$game_pid" "$splash_size" >/dev/null ||
   fail "no splash window on the X display: $(cat "$work/game.log")"
-splash=$(window_of_size "$game_pid" 391x247)
+splash=$(window_of_size "$game_pid" "$splash_size")
 eval "$(xdotool getwindowgeometry --shell "$splash")"
 [ "$X" -eq $(((1024 - 391) / 2)) ] && [ "$Y" -eq $(((768 - 247) / 2)) ] ||
   fail "the splash window is at $X,$Y, not centred"
-wait_for 200 window_of_size "$game_pid" 798x593 >/dev/null ||
+wait_for 200 window_of_size "$game_pid" "$main_window_size" >/dev/null ||
   fail "no main window on the X display: $(cat "$work/game.log")"
 screenshot wayland-session
 # Qt reports each platform it tried and could not start.

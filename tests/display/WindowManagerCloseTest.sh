@@ -40,7 +40,7 @@ close_by_keyboard
 wait_for 200 window_of_type "$game_pid" _NET_WM_WINDOW_TYPE_DIALOG >/dev/null || fail "the second Alt+F4 asked nothing"
 question=$(window_of_type "$game_pid" _NET_WM_WINDOW_TYPE_DIALOG)
 press_key "$question" y
-wait_for 200 window_of_size "$game_pid" 393x455 >/dev/null || fail "no closing window after Yes"
+wait_for 200 window_of_size "$game_pid" "$closing_size" >/dev/null || fail "no closing window after Yes"
 ends_well "$game_pid" "the program, after Yes,"
 game_pid=""
 echo "PASS"

@@ -11,7 +11,6 @@ isolate_guard "$0" "$@"
 
 cmake=$1
 build=$2
-main_window_size=798x593
 icon_sizes=(16 24 32 48 64 128 256)
 
 work=$(mktemp -d)

@@ -1,6 +1,9 @@
 # Shell helpers of the display tests: finding a program's windows on the X display and waiting
 # for things with bounded polls. Sourced, not run.
 
+# main_window_size, splash_size and closing_size, as "WIDTHxHEIGHT".
+. "$(dirname "${BASH_SOURCE[0]}")/../../layout/window-sizes.sh"
+
 # Polls COMMAND every 0.05 s until it succeeds, at most TRIES times.
 wait_for() {
   local tries=$1

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Started from another working folder (/) through a symbolic link to the program, the game finds the
 # Images folder beside the program itself: the tree's node picture is the drawn tick and a picture
-# question shows its chart, not the placeholder. Its main window is 798 x 593, centred on the screen,
+# question shows its chart, not the placeholder. Its main window is centred on the screen,
 # with the skin's slate caption bar.
 # Usage: ElsewhereTest.sh PATH_TO_QUORVEX (on an X display)
 set -uo pipefail
@@ -25,7 +25,7 @@ main=$(window_of_size "$game_pid" "$main_window_size")
 read -r width height <<<"$(xdotool getdisplaygeometry)"
 read -r left top <<<"$(position_of "$main")"
 centred() { [ $(($1 - ($2 - $3) / 2)) -ge -1 ] && [ $(($1 - ($2 - $3) / 2)) -le 1 ]; }
-if ! centred "$left" "$width" 798 || ! centred "$top" "$height" 593; then
+if ! centred "$left" "$width" "${main_window_size%x*}" || ! centred "$top" "$height" "${main_window_size#*x}"; then
   fail "the main window lies at $left,$top on a ${width}x$height screen"
 fi
 

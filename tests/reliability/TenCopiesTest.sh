@@ -9,7 +9,6 @@ set -uo pipefail
 
 game=$1
 copies=10
-splash_size=391x247
 pids=()
 trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done' EXIT
 

@@ -1,8 +1,6 @@
 # Shell helpers of the reliability tests that play the real program on the X display with the keyboard
 # and read its pixels from screenshots. Sourced after tests/display/x11.sh, not run.
 
-main_window_size=798x593
-
 # The main window's left and top on the screen, as "X Y".
 position_of() { xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}'; }
 
