@@ -198,14 +198,24 @@ void QuizGame::newGame() {
     view_.enableDiffoptionbutton();
 }
 
-const QuestionRow& QuizGame::rowOnScreen() const {
+const QuestionRow* QuizGame::rowOnScreen() const {
     const auto* module = std::get_if<std::int16_t>(&moduleIndex);
-    assert(module && "an answer is recorded only while a quiz module is selected");
-    return bank_.row(*module, levelIndex, questionSlot);
+    return module != nullptr ? &bank_.row(*module, levelIndex, questionSlot) : nullptr;
+}
+
+std::string_view QuizGame::answerOnScreen() const {
+    const QuestionRow* row = rowOnScreen();
+    return row != nullptr ? std::string_view((*row)[FieldAnswer]) : std::string_view();
+}
+
+const QuestionRow& QuizGame::answeredRow() const {
+    const QuestionRow* row = rowOnScreen();
+    assert(row != nullptr && "an answer is recorded only while a quiz module is selected");
+    return *row;
 }
 
 void QuizGame::showRightAnswer() {
-    const QuestionRow& row = rowOnScreen();
+    const QuestionRow& row = answeredRow();
     const std::string& letter = row[FieldAnswer];
     if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'd') {
         return; // a question without a key has no right option to name
@@ -231,7 +241,7 @@ void QuizGame::nextQuestion() {
     if (!questionAttempted) {
         view_.DisplayImage(questionPosition, "notattempted.JPG");
         questionAttempted = true;
-    } else if (rowOnScreen()[FieldAnswer] == chosenAnswer) {
+    } else if (answeredRow()[FieldAnswer] == chosenAnswer) {
         score = static_cast<std::int16_t>(score + rightPoints);
         ++rightCount;
         view_.DisplayImage(questionPosition, "right.jpg");

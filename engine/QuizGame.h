@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 // The selected node's module number, or its key as text when it has none.
@@ -69,6 +70,12 @@ public:
     // False while a run started with the time constraint unticked goes on.
     bool timedRun() const { return timedRun_; }
 
+    // The bank row of the question on screen (after a run, of the last one shown); nullptr while no
+    // quiz module is chosen.
+    const QuestionRow* rowOnScreen() const;
+    // That row's answer letter; empty without a row.
+    std::string_view answerOnScreen() const;
+
     static std::string resultsText(std::int16_t score, std::int16_t right, std::int16_t wrong,
                                    std::int16_t skipped);
     static std::string timeText(std::int16_t minutes, std::int16_t seconds);
@@ -81,7 +88,8 @@ private:
     void startTickIfTimed();
     void showRightAnswer();
     void recordRun();
-    const QuestionRow& rowOnScreen() const;
+    // The row of the question just answered: there is one whenever an answer is recorded.
+    const QuestionRow& answeredRow() const;
 
     GameView& view_;
     const QuestionBank& bank_;

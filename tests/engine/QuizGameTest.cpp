@@ -141,6 +141,20 @@ TEST_F(GameFixture, orderOneZeroAsksSlotOneFirst) {
     EXPECT_EQ(game.score, 10);
 }
 
+// Test drivers answer right or wrong by the row the game shows, never by coordinates of their own.
+TEST_F(GameFixture, rowOnScreenFollowsTheQuestionShown) {
+    EXPECT_EQ(game.rowOnScreen(), nullptr);
+    EXPECT_EQ(game.answerOnScreen(), "");
+    random = orderOneZero();
+    selectModule("m0", Level::Complex);
+    game.startRun();
+    EXPECT_EQ(game.rowOnScreen(), &bank.row(0, 2, 1));
+    EXPECT_EQ(game.answerOnScreen(), "b");
+    answer("b");
+    EXPECT_EQ(game.rowOnScreen(), &bank.row(0, 2, 0));
+    EXPECT_EQ(game.answerOnScreen(), "a");
+}
+
 TEST_F(GameFixture, pictureModuleShowsItsPictureByName) {
     selectModule("m11", Level::Medium);
     view.clearLog();
