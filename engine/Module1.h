@@ -2,13 +2,13 @@
 
 #include "QuestionBank.h"
 
-// The code module that owns the question bank: one table for the life of the process.
+// The code module that fills the question bank with the compiled-in questions.
 namespace Module1 {
 
 QuestionBank& questionBank();
-
-// Sets the compiled-in questions into the bank; calling it again sets the same values again.
 void fillQuestionBank();
+
+// Sets the rows of the three levels' tables into `bank`; calling it again sets the same values again.
 void fillQuestionBank(QuestionBank& bank);
 
 } // namespace Module1
