@@ -3,8 +3,8 @@
 #include "DisplayPlatform.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
+#include "MainWindowAtHandOver.h"
 #include "ProcessMemory.h"
-#include "RecordsAtHandOver.h"
 #include "SideWindow.h"
 #include "TerminalOptions.h"
 
@@ -28,10 +28,12 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(readCompiledPicture(QStringLiteral(":/pictures/quorvex.png"))));
     // Taken as this copy starts and held until the process ends.
     const InstanceGuard guard;
-    // Declared before the splash window, so that it outlives the main window.
+    // What the main window is given at the hand-over, declared before the splash window so that it
+    // outlives the main window. The bank stays empty until the main window's load step fills it.
+    QuestionBank bank;
+    SystemRandomSource random;
     std::unique_ptr<KeptRecords> records;
-    FormSplash splash(guard);
-    openRecordsAtHandOver(splash, records);
+    FormSplash splash(guard, mainWindowAtHandOver(bank, random, records));
     if (!splash.Form_Load()) {
         return 0;
     }

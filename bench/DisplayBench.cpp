@@ -5,7 +5,10 @@
 #include "FormQn.h"
 #include "ImageFiles.h"
 #include "ModuleNode.h"
+#include "QuestionBank.h"
 #include "QuizGame.h"
+#include "RandomSource.h"
+#include "SessionRecords.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -63,7 +66,11 @@ public:
     FormQn& form() { return form_; }
 
 private:
-    FormQn form_;
+    // What the program hands the main window; the benchmark opens no side window.
+    QuestionBank bank_;
+    SystemRandomSource random_;
+    SessionRecords records_;
+    FormQn form_{MainWindowParts{bank_, random_, records_, {[](PlayerRecords&, const QObject*) {}, [] {}}}};
 };
 
 void displayQuestion(benchmark::State& state, const QString& moduleKey, bool paint) {

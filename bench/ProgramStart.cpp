@@ -9,11 +9,11 @@
 #include "FormQn.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
+#include "MainWindowAtHandOver.h"
 #include "MessageBoxPresser.h"
 #include "ModuleNode.h"
 #include "ProcessMemory.h"
 #include "QuizGame.h"
-#include "RecordsAtHandOver.h"
 #include "SideWindow.h"
 
 #include <QEventLoop>
@@ -93,10 +93,11 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(readCompiledPicture(QStringLiteral(":/pictures/quorvex.png"))));
     // A name of its own, so that the benchmark and a game being played or tested never refuse each other.
     const InstanceGuard guard(InstanceGuard::defaultName() + "-bench-" + std::to_string(getpid()));
+    QuestionBank bank;
+    SystemRandomSource random;
     std::unique_ptr<KeptRecords> records;
-    FormSplash splash(guard);
+    FormSplash splash(guard, mainWindowAtHandOver(bank, random, records));
     app.watchTimer(splash.findChild<QTimer*>(QStringLiteral("TimerSplashScreen")));
-    openRecordsAtHandOver(splash, records);
     if (!splash.Form_Load()) {
         failBenchmark("the splash window's load step did not go on");
     }

@@ -7,13 +7,6 @@
 
 namespace Module1 {
 
-QuestionBank& questionBank() {
-    static QuestionBank bank;
-    return bank;
-}
-
-void fillQuestionBank() { fillQuestionBank(questionBank()); }
-
 void fillQuestionBank(QuestionBank& bank) {
     const std::pair<Level, std::span<const ContentRow>> tables[] = {
         {Level::Simple, simpleQuestions()},

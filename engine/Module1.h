@@ -5,9 +5,6 @@
 // The code module that fills the question bank with the compiled-in questions.
 namespace Module1 {
 
-QuestionBank& questionBank();
-void fillQuestionBank();
-
 // Sets the rows of the three levels' tables into `bank`; calling it again sets the same values again.
 void fillQuestionBank(QuestionBank& bank);
 

@@ -2,6 +2,8 @@
 // buttons: the boxes' buttons carry none, so no box makes pictures of its own that stay behind, and
 // no box makes Qt load the picture-format plugins the game never needs.
 #include "FormQn.h"
+#include "MainWindowTestParts.h"
+#include "RandomSource.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -70,7 +72,9 @@ private:
     // Shows a real box of `buttons` from the main window and presses `answer` on it.
     SeenBox showAndPress(MessageButtons buttons, QMessageBox::StandardButton answer, MessageResult expected);
 
-    FormQn form_;
+    MainWindowTestParts parts_;
+    SystemRandomSource random_;
+    FormQn form_{parts_.over(random_)};
 };
 
 SeenBox DisplayMessageBoxTest::showAndPress(MessageButtons buttons, QMessageBox::StandardButton answer,

@@ -1,6 +1,8 @@
 // The main window's outline on a real X display: what lies behind the cut-away strip and corners
 // shows through them, and a real click there reaches the window behind, not the main window.
 #include "FormQn.h"
+#include "MainWindowTestParts.h"
+#include "RandomSource.h"
 
 #include <QMouseEvent>
 #include <QProcess>
@@ -81,6 +83,8 @@ private:
     static void addPoints();
 
     std::unique_ptr<Backdrop> backdrop_;
+    MainWindowTestParts parts_;
+    SystemRandomSource random_;
     std::unique_ptr<FormQn> form_;
     QImage shot_;
 };
@@ -90,7 +94,7 @@ void DisplayOutlineTest::initTestCase() {
     backdrop_ = std::make_unique<Backdrop>();
     backdrop_->show();
     QVERIFY(QTest::qWaitForWindowExposed(backdrop_.get()));
-    form_ = std::make_unique<FormQn>();
+    form_ = std::make_unique<FormQn>(parts_.over(random_));
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QCOMPARE(form_->frameGeometry().size(), QSize(798, 593));

@@ -136,9 +136,3 @@ TEST_F(FilledBank, fillingAgainSetsTheSameValues) {
         EXPECT_EQ(again.row(module, level, slot), bank.row(module, level, slot)) << "row " << row;
     }
 }
-
-TEST(Module1Bank, isOneTableFilledByTheProgram) {
-    EXPECT_EQ(&Module1::questionBank(), &Module1::questionBank());
-    Module1::fillQuestionBank();
-    EXPECT_EQ(Module1::questionBank().cell(1, 1, 0, FieldQuestion), "992*810");
-}

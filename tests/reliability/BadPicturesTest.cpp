@@ -5,10 +5,10 @@
 #include "FormFlashCard.h"
 #include "FormPrintPoster.h"
 #include "FormQnTesting.h"
-#include "MainWindowDriver.h"
+#include "MainWindowHarness.h"
 #include "PicturePrinting.h"
-#include "ScriptedRandom.h"
 #include "SideWindowTesting.h"
+#include "StrayWindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,19 +16,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// The visible top-level windows besides the ones named: a box or dialog nobody asked for.
-QStringList strayWindows(const QStringList& expected) {
-    QStringList strays;
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowType() != Qt::ToolTip &&
-            !expected.contains(window->objectName())) {
-            strays << QString::fromLatin1(window->metaObject()->className()) + QLatin1Char(' ') +
-                          window->windowTitle();
-        }
-    }
-    return strays;
-}
 
 bool isPlaceholder(const QPixmap& shown) {
     return !shown.isNull() &&
@@ -53,7 +40,7 @@ const QStringList mainWindowOnly{QStringLiteral("FormQn")};
 // The main window over the damaged folder, with slot 0 asked first.
 class Session {
 public:
-    explicit Session(Damage damage) : images(damage), random({0.1f, 0.9f}), form(&random), driver(form) {
+    explicit Session(Damage damage) : images(damage) {
         // Skip and Quit are confirmed; every other box has only OK.
         form.setMessageHook([this](const QString& text, MessageButtons buttons) {
             messages << text;
@@ -66,9 +53,8 @@ public:
     QPixmap shown(const QString& labelName) { return driver.control<QLabel>(labelName)->pixmap(); }
 
     DamagedImages images;
-    ScriptedRandom random;
-    FormQn form;
-    MainWindowDriver driver;
+    MainWindowHarness driver; // slot 0 first
+    FormQn& form = driver.form;
     QStringList messages;
     bool exposed = false;
 };

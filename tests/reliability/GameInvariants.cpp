@@ -6,6 +6,7 @@
 #include "FormPrintPoster.h"
 #include "FormQn.h"
 #include "QuizGame.h"
+#include "StrayWindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +17,17 @@ namespace {
 
 bool shown(const QWidget* control) {
     return control != nullptr && !control->isHidden();
+}
+
+// The windows of the program: the main window, its Help and High Scores windows, the two side windows
+// and the flash-card window's own questions and dialog, modal to it alone.
+bool gameWindow(const QWidget& window) {
+    return qobject_cast<const FormQn*>(&window) != nullptr ||
+           qobject_cast<const FormHelp*>(&window) != nullptr ||
+           qobject_cast<const FormHighScores*>(&window) != nullptr ||
+           qobject_cast<const FormFlashCard*>(&window) != nullptr ||
+           qobject_cast<const FormPrintPoster*>(&window) != nullptr ||
+           qobject_cast<const FormFlashCard*>(window.parentWidget()) != nullptr;
 }
 
 template <typename Window> int openWindows() {
@@ -77,25 +89,7 @@ QStringList brokenInvariants(FormQn& form) {
     }
     expect(openWindows<FormFlashCard>() <= 1 && openWindows<FormPrintPoster>() <= 1,
            QStringLiteral("more than one side window of a kind"));
-    const QStringList strays = strayWindows();
+    const QStringList strays = strayWindows(gameWindow);
     expect(strays.isEmpty(), QStringLiteral("unexpected windows: ") + strays.join(QStringLiteral(", ")));
     return broken;
-}
-
-QStringList strayWindows() {
-    QStringList strays;
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        const bool known = qobject_cast<const FormQn*>(window) != nullptr ||
-                           qobject_cast<const FormHelp*>(window) != nullptr ||
-                           qobject_cast<const FormHighScores*>(window) != nullptr ||
-                           qobject_cast<const FormFlashCard*>(window) != nullptr ||
-                           qobject_cast<const FormPrintPoster*>(window) != nullptr ||
-                           // the flash-card window's own questions and dialog, modal to it alone
-                           qobject_cast<const FormFlashCard*>(window->parentWidget()) != nullptr;
-        if (window->isVisible() && !known && window->windowType() != Qt::ToolTip) {
-            strays << QString::fromLatin1(window->metaObject()->className()) + QLatin1Char(' ') +
-                          window->windowTitle();
-        }
-    }
-    return strays;
 }

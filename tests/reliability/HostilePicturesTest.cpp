@@ -4,8 +4,7 @@
 // game must neither stop on a pipe nor decode a picture whole that is far larger than its place.
 #include "FormQnTesting.h"
 #include "HostileImages.h"
-#include "MainWindowDriver.h"
-#include "ScriptedRandom.h"
+#include "MainWindowHarness.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -55,15 +54,14 @@ struct Shown {
 // The main window over the folder: Data Interpretation at Medium, the first question skipped and the
 // second answered right, then the pointer moved onto the end frame's "Click here".
 Shown playPictureRun() {
-    ScriptedRandom random({0.1f, 0.9f});
-    FormQn form(&random);
+    MainWindowHarness driver; // slot 0 first
+    FormQn& form = driver.form;
     Shown shown;
     form.setMessageHook([&shown](const QString& text, MessageButtons buttons) {
         shown.messages << text;
         return buttons == MessageButtons::YesNo ? MessageResult::Yes : MessageResult::Ok;
     });
     form.show();
-    const MainWindowDriver driver(form);
     auto picture = [&driver](const char* name) { return driver.control<QLabel>(name)->pixmap(); };
     const QTreeWidgetItem* root = driver.control<QTreeWidget>("TreeViewModules")->topLevelItem(0);
     shown.treeIcon = root->icon(0).pixmap(16, 16);
@@ -210,10 +208,9 @@ void HostilePicturesTest::pictureFarLargerThanItsPlaceIsNotDecodedWhole() {
 // is never read.
 void HostilePicturesTest::linkCursorIsReadOnceNotOnEveryMove() {
     HostileImages images;
-    ScriptedRandom random({0.1f, 0.9f});
-    FormQn form(&random);
+    MainWindowHarness driver;
+    FormQn& form = driver.form;
     form.show();
-    const MainWindowDriver driver(form);
     form.Hide_startFrame();
     form.setFrameEndVisible(true);
     auto* link = driver.control("LabelHere");

@@ -3,7 +3,7 @@
 #include "FormFlashCard.h"
 #include "FormPrintPoster.h"
 #include "GameInvariants.h"
-#include "MainWindowDriver.h"
+#include "MainWindowHarness.h"
 #include "ModuleCatalogue.h"
 #include "SideWindowTesting.h"
 
@@ -95,24 +95,24 @@ Monkey::~Monkey() {
             side->close();
         }
     }
+    form_ = nullptr;
     driver_.reset();
-    form_.reset();
     SideWindowTesting::processDeletions();
 }
 
 void Monkey::makeWindow() {
+    form_ = nullptr;
     driver_.reset();
-    form_.reset();
     SideWindowTesting::processDeletions();
-    form_ = std::make_unique<FormQn>(&gameRandom_);
-    driver_ = std::make_unique<MainWindowDriver>(*form_);
+    driver_ = std::make_unique<MainWindowHarness>(gameRandom_);
+    form_ = &driver_->form;
     // Time passes only by the monkey's ticks, so that a seed replays exactly.
     // The timer still runs and stops as the game says; its own firings are not heard.
     form_->findChild<QTimer*>(QStringLiteral("Timer1"))->blockSignals(true);
     useMessageHook();
-    QObject::connect(form_.get(), &FormQn::exitConfirmed, form_.get(), [this] { exited_ = true; });
+    QObject::connect(form_, &FormQn::exitConfirmed, form_, [this] { exited_ = true; });
     form_->show();
-    if (!QTest::qWaitForWindowExposed(form_.get())) {
+    if (!QTest::qWaitForWindowExposed(form_)) {
         faults_ << QStringLiteral("the main window was never shown");
     }
     exited_ = false;
@@ -353,8 +353,7 @@ MessageResult Monkey::answerBox(const QString& text, MessageButtons buttons) {
 
 std::pair<QMessageBox::StandardButton, RealMessageBox::Press> Monkey::answerRealBox(const QMessageBox& box) {
     // The game's boxes come with the countdown stopped; a side window's boxes are its own affair.
-    if (box.parentWidget() == form_.get() &&
-        form_->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive()) {
+    if (box.parentWidget() == form_ && form_->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive()) {
         faults_ << QStringLiteral("a box opened with the countdown running: ") + box.text();
     }
     const QList<QAbstractButton*> buttons = box.buttons();

@@ -13,7 +13,7 @@
 #include <span>
 
 class FormQn;
-class MainWindowDriver;
+class MainWindowHarness;
 
 // The game's fractions drawn from the monkey's seed, so that a seed replays the same runs.
 class SeededRandom final : public RandomSource {
@@ -67,8 +67,9 @@ private:
 
     std::mt19937 random_;
     SeededRandom gameRandom_;
-    std::unique_ptr<FormQn> form_;
-    std::unique_ptr<MainWindowDriver> driver_;
+    // The main window and its harness, made again after each exit.
+    std::unique_ptr<MainWindowHarness> driver_;
+    FormQn* form_ = nullptr;
     RealMessageBox realBoxes_;
     QStringList faults_;
     QString boxes_; // the boxes answered in the current step

@@ -3,7 +3,7 @@
 // QUORVEX_MONKEY_EVENTS=<count> sets the events a seed gets, and QUORVEX_MONKEY_TRACE=1 (with
 // -maxwarnings 0) prints every event, which finds the event of a crash.
 #include "Monkey.h"
-#include "MainWindowDriver.h"
+#include "MainWindowHarness.h"
 
 #include <QDialog>
 #include <QTest>
@@ -110,11 +110,11 @@ void MonkeyTest::windowClosedWhileMinimisedLeavesTheMinuteToTheRestore() {
     QFETCH(QString, hotSpot);
     QFETCH(QString, window);
     SeededRandom random(1);
-    FormQn form(&random);
+    MainWindowHarness driver(random);
+    FormQn& form = driver.form;
     form.setMessageHook([](const QString&, MessageButtons) { return MessageResult::Ok; });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const MainWindowDriver driver(form);
     auto* timer = driver.control<QTimer>("Timer1");
     driver.clickNode("m1");
     driver.click("pictureStart");

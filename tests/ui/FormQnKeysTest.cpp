@@ -241,7 +241,7 @@ void FormQnKeysTest::arrowKeysSetUpTheNodesPage() {
     // The start control starts the module whose page shows.
     press(h, Qt::Key_Return);
     QVERIFY(!h.control("FrameStart")->isVisible());
-    QCOMPARE(h.text("LabelQn"), QString::fromStdString(Module1::questionBank().cell(1, 1, 0, FieldQuestion)));
+    QCOMPARE(h.text("LabelQn"), QString::fromStdString(h.bank.cell(1, 1, 0, FieldQuestion)));
     h.click("ButtonQuit");
     h.click("LabelHere");
 

@@ -75,8 +75,7 @@ void FormQnOptionsTest::eachLevelScoresItsPoints() {
     h.click("pictureStart");
     QCOMPARE(h.game().levelIndex, level);
     const int module = key.mid(1).toInt();
-    QCOMPARE(h.text("LabelQn"),
-             QString::fromStdString(Module1::questionBank().cell(module, level, 0, FieldQuestion)));
+    QCOMPARE(h.text("LabelQn"), QString::fromStdString(h.bank.cell(module, level, 0, FieldQuestion)));
 
     h.clickOption(h.rightOption());
     h.click("ButtonNext");
@@ -180,8 +179,8 @@ void FormQnOptionsTest::showAnswerBoxAfterAWrongAnswer() {
     h.startRun(key);
     const int module = key.mid(1).toInt();
     const int right = h.rightOption();
-    const QString caption = QString::fromStdString(
-        Module1::questionBank().cell(module, 1, h.game().questionSlot, FieldOption1 + right));
+    const QString caption =
+        QString::fromStdString(h.bank.cell(module, 1, h.game().questionSlot, FieldOption1 + right));
     bool tickingWhileShown = true;
     h.form.setMessageHook([&](const QString& text, MessageButtons buttons) {
         h.messages.push_back({text, buttons});

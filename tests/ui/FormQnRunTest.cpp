@@ -51,7 +51,7 @@ void FormQnRunTest::startShowsTheFirstQuestion() {
     QFETCH(int, firstSlot);
     Harness h(fractions);
     h.startRun("m1");
-    const QuestionRow& row = Module1::questionBank().row(1, 1, firstSlot);
+    const QuestionRow& row = h.bank.row(1, 1, firstSlot);
     QCOMPARE(h.game().questionSlot, firstSlot);
     QCOMPARE(h.text("LabelQn"), QString::fromStdString(row[FieldQuestion]));
     for (int i = 0; i < 4; ++i) {
@@ -92,7 +92,7 @@ void FormQnRunTest::wholeTextRun() {
     QVERIFY(h.control("ImageQn1(0)")->isVisible());
     QCOMPARE(shownColour(h.control<QLabel>("ImageQn1(0)")), rightColour());
     QCOMPARE(h.game().questionSlot, 1);
-    QCOMPARE(h.text("LabelQn"), QString::fromStdString(Module1::questionBank().cell(1, 1, 1, FieldQuestion)));
+    QCOMPARE(h.text("LabelQn"), QString::fromStdString(h.bank.cell(1, 1, 1, FieldQuestion)));
     QVERIFY(!h.form.isAnswerOptionSelected());
     QCOMPARE(h.text("LabelTime"), QStringLiteral("00 : 59")); // the minute covers the whole run
     QVERIFY(h.ticking());
@@ -143,13 +143,13 @@ void FormQnRunTest::wholePictureRunThenATextRun() {
     QCOMPARE(shownColour(picture), questionPictureColour(1));
     QCOMPARE(picture->size(), QSize(545 + 2, 310 + 2));
     QCOMPARE(picture->pos(), QPoint(0, 8));
-    const std::string& name = Module1::questionBank().cell(11, 1, 1, FieldQuestion);
+    const std::string& name = h.bank.cell(11, 1, 1, FieldQuestion);
     QCOMPARE(h.text("LabelQn"), QString::fromStdString(name));
     // The picture frame lies over the question text.
     QWidget* label = h.control("LabelQn");
     QVERIFY(h.form.childAt(label->mapTo(&h.form, label->rect().center())) != label);
     QCOMPARE(h.control<QRadioButton>("Option1")->text(),
-             QString::fromStdString(Module1::questionBank().cell(11, 1, 1, FieldOption1)));
+             QString::fromStdString(h.bank.cell(11, 1, 1, FieldOption1)));
 
     h.clickOption(h.wrongOption()); // a chosen option plays no part in a skip
     h.answers = {MessageResult::Yes};
@@ -174,7 +174,7 @@ void FormQnRunTest::wholePictureRunThenATextRun() {
     h.startRun("m1");
     QVERIFY(!frame->isVisible());
     QVERIFY(h.control("LabelQn")->isVisible());
-    QCOMPARE(h.text("LabelQn"), QString::fromStdString(Module1::questionBank().cell(1, 1, 1, FieldQuestion)));
+    QCOMPARE(h.text("LabelQn"), QString::fromStdString(h.bank.cell(1, 1, 1, FieldQuestion)));
 }
 
 void FormQnRunTest::everyPictureModuleShowsItsPicture_data() {
@@ -188,7 +188,7 @@ void FormQnRunTest::everyPictureModuleShowsItsPicture() {
     QFETCH(int, module);
     Harness h;
     h.startRun(QStringLiteral("m%1").arg(module));
-    const QuestionRow& row = Module1::questionBank().row(module, 1, 0);
+    const QuestionRow& row = h.bank.row(module, 1, 0);
     QVERIFY(h.control("FrameImageQN")->isVisible());
     QCOMPARE(shownColour(h.control<QLabel>("ImageQn")), questionPictureColour(0));
     QCOMPARE(h.text("LabelQn"), QString::fromStdString(row[FieldQuestion]));

@@ -24,6 +24,7 @@ private slots:
     void initTestCase() { quietMaskWarnings(); }
     void startUpShowsTheWelcomePage();
     void treeHoldsTheCatalogueWithItsGroupsOpen();
+    void loadStepFillsTheBankItIsGiven();
     void disabledHotSpotKeepsItsClickFromWhatLiesBeneath();
     void controlsUnderTheStartFrameTakeNoClick_data();
     void controlsUnderTheStartFrameTakeNoClick();
@@ -123,6 +124,14 @@ void FormQnWindowTest::treeHoldsTheCatalogueWithItsGroupsOpen() {
     }
     QCOMPARE(under,
              (QStringList{"Maths", "Data Interpretation", "Reasoning", "Verbal", "Test", "How to Order"}));
+}
+
+// The program hands the window its question bank: the load step fills that one and the game asks from it.
+void FormQnWindowTest::loadStepFillsTheBankItIsGiven() {
+    Harness h;
+    QCOMPARE(h.bank.cell(1, 1, 0, FieldQuestion), "992*810");
+    h.startRun("m1");
+    QCOMPARE(h.game().rowOnScreen(), &h.bank.row(1, 1, 0));
 }
 
 void FormQnWindowTest::disabledHotSpotKeepsItsClickFromWhatLiesBeneath() {
@@ -340,7 +349,8 @@ void FormQnWindowTest::missingPicturesShowPlaceholders() {
     QTemporaryDir empty;
     ImageFiles::setImagesFolder(empty.path());
     {
-        FormQn bare(&h.random);
+        MainWindowHarness bareWindow(h.random);
+        FormQn& bare = bareWindow.form;
         std::vector<ShownMessage> shown;
         bare.setMessageHook([&](const QString& text, MessageButtons buttons) {
             shown.push_back({text, buttons});

@@ -5,8 +5,10 @@
 #include "FormQnTesting.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
+#include "MainWindowHarness.h"
+#include "MainWindowTestParts.h"
 #include "RecordsNoticeBox.h"
-#include "SessionRecords.h"
+#include "ScriptedRandom.h"
 #include "StartEndTesting.h"
 
 #include <QLabel>
@@ -73,9 +75,16 @@ private slots:
     void userCannotDismissOrSkipIt();
 
 private:
+    // Makes the main window at the hand-over over `parts`, as the program does over its own.
+    FormSplash::MainWindowMaker mainWindowOver(MainWindowTestParts& parts) {
+        return [this, &parts] { return std::make_unique<FormQn>(parts.over(random_)); };
+    }
+
     // This test process is the running copy.
     const std::string guardName_ = uniqueGuardName();
     const InstanceGuard guard_{guardName_};
+    MainWindowTestParts parts_;
+    ScriptedRandom random_{{0.1f, 0.9f}};
 };
 
 // The offscreen platform cannot shape the main window; the display tests look at its outline.
@@ -84,7 +93,7 @@ void StartEndSplashTest::initTestCase() {
 }
 
 void StartEndSplashTest::laidOutAsAFramelessPicture() {
-    FormSplash splash(guard_, [] {});
+    FormSplash splash(guard_, mainWindowOver(parts_), [] {});
     QCOMPARE(splash.objectName(), QStringLiteral("formSplash"));
     QCOMPARE(splash.size(), QSize(391, 247));
     QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -102,7 +111,8 @@ void StartEndSplashTest::laidOutAsAFramelessPicture() {
 
 void StartEndSplashTest::loadStartsTheTimerAndCreatesNothingElse() {
     EndCounter ending;
-    FormSplash splash(guard_, ending.seam());
+    MainWindowTestParts program;
+    FormSplash splash(guard_, mainWindowOver(program), ending.seam());
     QVERIFY(!timerOf(splash)->isActive());
     SeenMessage seen;
     answerNextMessage(&seen, 0);
@@ -118,11 +128,13 @@ void StartEndSplashTest::loadStartsTheTimerAndCreatesNothingElse() {
     // No part of the quiz exists before the timer fires.
     QVERIFY(splash.mainWindow() == nullptr);
     QVERIFY(mainWindows().isEmpty());
+    QCOMPARE(program.bank.cell(1, 1, 0, FieldQuestion), "");
     QCOMPARE(ending.ends, 0);
 
     // The timer is wired to the hand-over: run it at once instead of in two seconds.
     timerOf(splash)->setInterval(0);
     QTRY_VERIFY(splash.mainWindow() != nullptr);
+    QCOMPARE(program.bank.cell(1, 1, 0, FieldQuestion), "992*810");
     QVERIFY(!timerOf(splash)->isActive());
 }
 
@@ -130,7 +142,7 @@ void StartEndSplashTest::refusedCopyShowsOnlyTheMessage() {
     const InstanceGuard secondCopy(guardName_);
     QVERIFY(secondCopy.anotherCopyRunning());
     EndCounter ending;
-    FormSplash splash(secondCopy, ending.seam());
+    FormSplash splash(secondCopy, mainWindowOver(parts_), ending.seam());
     SeenMessage seen;
     answerNextMessage(&seen);
 
@@ -148,7 +160,7 @@ void StartEndSplashTest::refusedCopyShowsOnlyTheMessage() {
 
 void StartEndSplashTest::timerHandsOverToTheMainWindow() {
     EndCounter ending;
-    FormSplash splash(guard_, ending.seam());
+    FormSplash splash(guard_, mainWindowOver(parts_), ending.seam());
     QVERIFY(splash.Form_Load());
     splash.show();
     const ShowWatcher watcher(splash);
@@ -174,14 +186,17 @@ void StartEndSplashTest::timerHandsOverToTheMainWindow() {
 // The program hands the player's records to the main window it makes at the hand-over.
 void StartEndSplashTest::handOverUsesTheProgramsMainWindowWithItsRecords() {
     EndCounter ending;
-    FormSplash splash(guard_, ending.seam());
-    SessionRecords records;
+    MainWindowTestParts program;
+    SessionRecords& records = program.records;
     records.recordRun({1, 1, 10, 1, 0, 0, 1, "2026-03-14"});
     int made = 0;
-    splash.setMainWindowMaker([&records, &made] {
-        ++made;
-        return std::make_unique<FormQn>(nullptr, &records);
-    });
+    FormSplash splash(
+        guard_,
+        [this, &program, &made] {
+            ++made;
+            return std::make_unique<FormQn>(program.over(random_));
+        },
+        ending.seam());
     QVERIFY(splash.Form_Load());
     splash.show();
 
@@ -195,7 +210,8 @@ void StartEndSplashTest::handOverUsesTheProgramsMainWindowWithItsRecords() {
 
 // The notice waits for the event loop: it never opens inside the change that caused it.
 void StartEndSplashTest::recordsNoticeShowsOnceTheEventLoopRuns() {
-    FormQn form;
+    MainWindowHarness window;
+    FormQn& form = window.form;
     QStringList shown;
     form.setMessageHook([&shown](const QString& text, MessageButtons buttons) {
         shown << text;
@@ -209,7 +225,7 @@ void StartEndSplashTest::recordsNoticeShowsOnceTheEventLoopRuns() {
 
 void StartEndSplashTest::leavingShowsTheClosingWindowWhichEnds() {
     EndCounter ending;
-    FormSplash splash(guard_, ending.seam());
+    FormSplash splash(guard_, mainWindowOver(parts_), ending.seam());
     QVERIFY(splash.Form_Load());
     splash.show();
     splash.TimerSplashScreen_Timer();
@@ -236,7 +252,7 @@ void StartEndSplashTest::leavingShowsTheClosingWindowWhichEnds() {
 
 void StartEndSplashTest::userCannotDismissOrSkipIt() {
     EndCounter ending;
-    FormSplash splash(guard_, ending.seam());
+    FormSplash splash(guard_, mainWindowOver(parts_), ending.seam());
     QVERIFY(splash.Form_Load());
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));

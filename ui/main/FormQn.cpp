@@ -3,8 +3,6 @@
 #include "AppTitle.h"
 #include "ClickableLabel.h"
 #include "CompiledPicture.h"
-#include "FormFlashCard.h"
-#include "FormPrintPoster.h"
 #include "FormQnLayout.h"
 #include "ImageFiles.h"
 #include "LayoutQt.h"
@@ -12,8 +10,6 @@
 #include "ModuleCatalogue.h"
 #include "ModuleHints.h"
 #include "QuizGame.h"
-#include "RandomSource.h"
-#include "SessionRecords.h"
 #include "TickSchedule.h"
 #include "WindowShape.h"
 
@@ -68,17 +64,11 @@ QString nodeToolTip(const QString& caption, std::string_view hint) {
 
 } // namespace
 
-FormQn::FormQn(RandomSource* random, PlayerRecords* records, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-    if (random == nullptr) {
-        ownRandom_ = std::make_unique<SystemRandomSource>();
-        random = ownRandom_.get();
-    }
-    if (records == nullptr) {
-        ownRecords_ = std::make_unique<SessionRecords>();
-        records = ownRecords_.get();
-    }
-    records_ = records;
+FormQn::FormQn(const MainWindowParts& parts, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), bank_(parts.bank), records_(parts.records),
+      sideWindows_(parts.sideWindows) {
+    assert(sideWindows_.flashCards && sideWindows_.poster &&
+           "the program gives the way to both side windows");
     setObjectName(QStringLiteral("FormQn"));
     setWindowTitle(QString::fromLatin1(AppTitle));
     setFixedSize(LayoutQt::size(Layout::FormQn::window));
@@ -97,7 +87,7 @@ FormQn::FormQn(RandomSource* random, PlayerRecords* records, QWidget* parent)
     c_ = buildFormQnControls(this);
     tickSchedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(c_.Timer1->interval()));
     timeFont_ = c_.LabelTime->font();
-    game_ = std::make_unique<QuizGame>(*this, Module1::questionBank(), *random, *records_);
+    game_ = std::make_unique<QuizGame>(*this, bank_, parts.random, records_);
     connectHandlers();
     Form_Initialize();
 }
@@ -137,7 +127,7 @@ void FormQn::Form_Load() {
     c_.ImageQn1[0]->hide();
     c_.ImageQn1[1]->hide();
     game_->Form_Load();
-    Module1::fillQuestionBank();
+    Module1::fillQuestionBank(bank_);
     for (std::size_t i = 0; i < imageList_.size(); ++i) {
         const QSize size(imageListSize, imageListSize);
         QPixmap picture = ImageFiles::loadOrPlaceholder(QString::fromLatin1(imageListFiles[i]), size);
@@ -249,9 +239,9 @@ void FormQn::pictureStart_Click() {
     }
     const std::string key = selectedNodeKey();
     if (key == "m26") {
-        FormFlashCard::Open(records(), this);
+        sideWindows_.flashCards(records(), this);
     } else if (key == "m10") {
-        FormPrintPoster::Open();
+        sideWindows_.poster();
     } else if (isQuizModule(key)) {
         game_->startRun();
     }

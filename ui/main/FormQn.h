@@ -2,6 +2,7 @@
 
 #include "FormQnControls.h"
 #include "GameView.h"
+#include "MainWindowParts.h"
 
 #include <QFont>
 #include <QIcon>
@@ -22,7 +23,6 @@ class QKeyEvent;
 class QTreeWidgetItem;
 class PlayerRecords;
 class QuizGame;
-class RandomSource;
 class TickSchedule;
 
 // The main window: the module tree, the start and end frames, the question area, the answer strip,
@@ -35,15 +35,13 @@ public:
     // Answers a message box in place of the user; tests set one so that no dialog blocks.
     using MessageHook = std::function<MessageResult(const QString& text, MessageButtons buttons)>;
 
-    // Creates the window and runs its initialisation: the load step to its end, then the tree.
-    // With no random source given, the window owns one seeded from the system; with no records
-    // given, it keeps the player's records for this session only.
-    explicit FormQn(RandomSource* random = nullptr, PlayerRecords* records = nullptr,
-                    QWidget* parent = nullptr);
+    // Creates the window over the program's parts and runs its initialisation: the load step to its
+    // end (which fills the bank), then the tree.
+    explicit FormQn(const MainWindowParts& parts, QWidget* parent = nullptr);
     ~FormQn() override;
 
     QuizGame& game() { return *game_; }
-    PlayerRecords& records() { return *records_; }
+    PlayerRecords& records() { return records_; }
     // "Minimized" while minimising has paused the countdown, otherwise empty.
     const QString& Tag() const { return tag_; }
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
@@ -156,9 +154,9 @@ private:
     // Timer1 has fired: arms it for the next second of the schedule, then the countdown's tick.
     void countdownTick();
 
-    std::unique_ptr<RandomSource> ownRandom_;
-    std::unique_ptr<PlayerRecords> ownRecords_;
-    PlayerRecords* records_ = nullptr;
+    QuestionBank& bank_;
+    PlayerRecords& records_;
+    SideWindowOpeners sideWindows_;
     FormQnControls c_;
     std::unique_ptr<QuizGame> game_;
     std::unique_ptr<TickSchedule> tickSchedule_; // when Timer1's next tick is due

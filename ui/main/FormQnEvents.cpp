@@ -90,7 +90,7 @@ void FormQn::Label3_Click() {
 
 void FormQn::LabelHighScores_Click() {
     if (highScoresWindow_ == nullptr) {
-        highScoresWindow_ = new FormHighScores(*records_, this);
+        highScoresWindow_ = new FormHighScores(records_, this);
     }
     highScoresWindow_->setMessageHook(messageHook_);
     highScoresWindow_->refresh();

@@ -21,8 +21,10 @@ constexpr Qt::WindowFlags splashFlags = Qt::Tool | Qt::FramelessWindowHint;
 
 } // namespace
 
-FormSplash::FormSplash(const InstanceGuard& guard, ProcessEnd endProcess, QWidget* parent)
-    : InertWindow(splashFlags, parent), guard_(guard), endProcess_(std::move(endProcess)) {
+FormSplash::FormSplash(const InstanceGuard& guard, MainWindowMaker makeMainWindow, ProcessEnd endProcess,
+                       QWidget* parent)
+    : InertWindow(splashFlags, parent), guard_(guard), endProcess_(std::move(endProcess)),
+      makeMainWindow_(std::move(makeMainWindow)) {
     setObjectName(QStringLiteral("formSplash"));
     setFixedSize(LayoutQt::size(Layout::FormSplash::window));
     // ImageSplash covers the whole client area, so the window's own copy of the picture as its
@@ -56,7 +58,7 @@ bool FormSplash::Form_Load() {
 
 void FormSplash::TimerSplashScreen_Timer() {
     TimerSplashScreen->stop();
-    mainWindow_ = makeMainWindow_ ? makeMainWindow_() : std::make_unique<FormQn>();
+    mainWindow_ = makeMainWindow_();
     connect(mainWindow_.get(), &FormQn::exitConfirmed, this, &FormSplash::showEndScreen);
     mainWindow_->show();
     // Hidden only after the main window shows, so that a window of the program is always on screen.

@@ -19,9 +19,12 @@ class FormSplash : public InertWindow {
     Q_OBJECT
 
 public:
+    // Makes the main window at the hand-over, over what the program hands it.
+    using MainWindowMaker = std::function<std::unique_ptr<FormQn>()>;
+
     // `endProcess` ends the process for the guard here and for the closing window.
-    explicit FormSplash(const InstanceGuard& guard, ProcessEnd endProcess = endProcessNow,
-                        QWidget* parent = nullptr);
+    FormSplash(const InstanceGuard& guard, MainWindowMaker makeMainWindow,
+               ProcessEnd endProcess = endProcessNow, QWidget* parent = nullptr);
     ~FormSplash() override;
 
     // The load step: the previous-instance guard, then TimerSplashScreen starts. False when the
@@ -31,11 +34,6 @@ public:
     void TimerSplashScreen_Timer();
     // Creates the closing window if it does not exist, runs its load step and shows it.
     void showEndScreen();
-
-    // Makes the main window at the hand-over (the program's gives it the player's records); without
-    // one, a main window with records of its own.
-    using MainWindowMaker = std::function<std::unique_ptr<FormQn>()>;
-    void setMainWindowMaker(MainWindowMaker maker) { makeMainWindow_ = std::move(maker); }
 
     FormQn* mainWindow() const { return mainWindow_.get(); }
     FormEndScreen* endScreen() const { return endScreen_.get(); }

@@ -1,25 +1,17 @@
 #pragma once
 
-// Helpers shared by the tests of the main window: a window over a scripted random source, with
-// message boxes answered by script, a private Images folder, and clicks sent the way a user's go.
+// Helpers shared by the tests of the main window: the harness's window over a private Images folder,
+// with message boxes answered by script.
 
-#include "FormQn.h"
 #include "ImageFiles.h"
+#include "MainWindowHarness.h"
 #include "Module1.h"
-#include "QuizGame.h"
-#include "ScriptedRandom.h"
-#include "WindowShape.h"
 
-#include <QAbstractButton>
 #include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QRegion>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
-#include <QTreeWidget>
 
 #include <deque>
 #include <string>
@@ -105,12 +97,13 @@ public:
         writePicture(path, "wrong.jpg", {25, 25}, wrongColour());
         writePicture(path, "notattempted.JPG", {25, 25}, notAttemptedColour());
         writePicture(path, "hyperlink.ico", {32, 32}, cursorColour());
-        Module1::fillQuestionBank();
+        QuestionBank bank;
+        Module1::fillQuestionBank(bank);
         const QSize sizes[] = {{605, 385}, {545, 310}};
         for (const auto& key : {"m11", "m12", "m13", "m20", "m21", "m22", "m25"}) {
             const int module = QString::fromLatin1(key).mid(1).toInt();
             for (int slot = 0; slot < 2; ++slot) {
-                const std::string& name = Module1::questionBank().cell(module, 1, slot, FieldQuestion);
+                const std::string& name = bank.cell(module, 1, slot, FieldQuestion);
                 writePicture(path, QString::fromStdString(name), sizes[slot], questionPictureColour(slot));
             }
         }
@@ -124,12 +117,17 @@ private:
     QTemporaryDir dir_;
 };
 
+// Made before the window, whose load step reads the tree pictures.
+struct WithImagesFolder {
+    ImagesFolder images;
+};
+
 // The main window shown on the offscreen screen, with the question order given by `fractions`
-// ({0.1, 0.9}: slot 0 first; {0.9, 0.1}: slot 1 first).
-class Harness {
+// ({0.1, 0.9}: slot 0 first; {0.9, 0.1}: slot 1 first) and its boxes answered from `answers` (OK
+// once they run out).
+class Harness : public WithImagesFolder, public MainWindowHarness {
 public:
-    explicit Harness(std::vector<float> fractions = {0.1f, 0.9f})
-        : random(std::move(fractions)), form(&random) {
+    explicit Harness(std::vector<float> fractions = {0.1f, 0.9f}) : MainWindowHarness(std::move(fractions)) {
         form.setMessageHook([this](const QString& text, MessageButtons buttons) {
             messages.push_back({text, buttons});
             if (answers.empty()) {
@@ -142,71 +140,6 @@ public:
         form.show();
         exposed = QTest::qWaitForWindowExposed(&form);
     }
-
-    template <typename Widget = QWidget> Widget* control(const QString& name) {
-        auto* widget = form.findChild<Widget*>(name);
-        if (widget == nullptr) {
-            qWarning("no control %s", qPrintable(name));
-        }
-        return widget;
-    }
-
-    // Where a click on `target` lands in the window: the middle of the largest piece of it that lies
-    // inside the window's outline; for an option or check box, its indicator.
-    QPoint clickPoint(QWidget* target) const {
-        QRect area(target->mapTo(&form, QPoint(0, 0)), target->size());
-        if (qobject_cast<QAbstractButton*>(target) != nullptr) {
-            area.setWidth(qMin(area.width(), area.height()));
-        }
-        const QRegion visible = roundedOutlineRegion(form.width(), form.height()).intersected(area);
-        QRect largest;
-        for (const QRect& piece : visible) {
-            if (piece.width() * piece.height() > largest.width() * largest.height()) {
-                largest = piece;
-            }
-        }
-        return largest.center();
-    }
-
-    void click(QWidget* target) { clickAt(clickPoint(target)); }
-    void click(const QString& name) { click(control(name)); }
-    void clickAt(QPoint windowPos) {
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, windowPos);
-        QCoreApplication::processEvents();
-    }
-
-    QTreeWidgetItem* node(const QString& key) {
-        auto* tree = control<QTreeWidget>("TreeViewModules");
-        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
-            if ((*it)->data(0, Qt::UserRole).toString() == key) {
-                return *it;
-            }
-        }
-        qWarning("no node %s", qPrintable(key));
-        return nullptr;
-    }
-
-    // Opens the node's ancestors, scrolls it into view and clicks it in the tree.
-    void clickNode(const QString& key) {
-        auto* tree = control<QTreeWidget>("TreeViewModules");
-        QTreeWidgetItem* item = node(key);
-        for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent()) {
-            up->setExpanded(true);
-        }
-        tree->scrollToItem(item);
-        const QRect row = tree->visualItemRect(item);
-        clickAt(tree->viewport()->mapTo(&form, row.center()));
-    }
-
-    // The option (0 to 3) that holds the right answer of the question on screen.
-    int rightOption() {
-        const auto module = std::get<std::int16_t>(game().moduleIndex);
-        const std::string& letter =
-            Module1::questionBank().cell(module, game().levelIndex, game().questionSlot, FieldAnswer);
-        return letter.empty() ? -1 : letter[0] - 'a';
-    }
-    int wrongOption() { return (rightOption() + 1) % 4; }
-    void clickOption(int index) { click(QStringLiteral("Option%1").arg(index + 1)); }
 
     // Gives the answers in turn by mouse: 'r' right, 'w' wrong, 's' skipped with the skip confirmed.
     void answerInTurn(const QString& outcomes) {
@@ -227,13 +160,6 @@ public:
         click(QStringLiteral("pictureStart"));
     }
 
-    QuizGame& game() { return form.game(); }
-    bool ticking() { return control<QTimer>("Timer1")->isActive(); }
-    QString text(const QString& labelName) { return control<QLabel>(labelName)->text(); }
-
-    ImagesFolder images; // before the window, whose load step reads the tree pictures
-    ScriptedRandom random;
-    FormQn form;
     std::deque<MessageResult> answers;
     std::vector<ShownMessage> messages;
     bool exposed = false;
