@@ -1,0 +1,76 @@
+// The pictures the main window reads from the Images folder: placeholders for missing ones, read again
+// on every call, and the link's cursor.
+#include "FormQnTesting.h"
+
+#include "ClickableLabel.h"
+
+#include <QFrame>
+#include <QTemporaryDir>
+
+using namespace FormQnTesting;
+
+class FormQnPicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quietMaskWarnings(); }
+    void missingPicturesShowPlaceholders();
+    void picturesAreReadAgainOnEveryCall();
+    void linkCursorComesFromTheIconFile();
+};
+
+void FormQnPicturesTest::missingPicturesShowPlaceholders() {
+    Harness h;
+    QTemporaryDir empty;
+    ImageFiles::setImagesFolder(empty.path());
+    {
+        MainWindowHarness bareWindow(h.random);
+        FormQn& bare = bareWindow.form;
+        std::vector<ShownMessage> shown;
+        bare.setMessageHook([&](const QString& text, MessageButtons buttons) {
+            shown.push_back({text, buttons});
+            return MessageResult::Ok;
+        });
+        QTreeWidgetItem* root = bare.findChild<QTreeWidget*>("TreeViewModules")->topLevelItem(0);
+        QCOMPARE(root->icon(0).pixmap(16, 16).size(), QSize(16, 16));
+        bare.DisplayImage(0, "right.jpg");
+        auto* mark = bare.findChild<QLabel*>("ImageQn1(0)");
+        QVERIFY(mark->isVisible() || !bare.isVisible());
+        QVERIFY(!mark->pixmap().isNull());
+        QCOMPARE(mark->pixmap().size(), mark->size());
+        bare.display(DisplayedQuestion{true, "DIQn1.jpg", {"1", "2", "3", "4"}});
+        auto* picture = bare.findChild<QLabel*>("ImageQn");
+        QVERIFY(!picture->pixmap().isNull());
+        QVERIFY(!bare.findChild<QFrame*>("FrameImageQN")->isHidden());
+        bare.LabelHere_MouseMove();
+        QCOMPARE(bare.findChild<QLabel*>("LabelHere")->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(shown.empty());
+    }
+    ImageFiles::setImagesFolder(h.images.path());
+}
+
+// Every call reads its file again, so a picture changed on disk shows at the next call.
+void FormQnPicturesTest::picturesAreReadAgainOnEveryCall() {
+    Harness h;
+    h.form.DisplayImage(1, "wrong.jpg");
+    QCOMPARE(shownColour(h.control<QLabel>("ImageQn1(1)")), wrongColour());
+    const QColor changed(0x40, 0x10, 0x90);
+    QVERIFY(writePicture(h.images.path(), "wrong.jpg", {25, 25}, changed));
+    h.form.DisplayImage(1, "wrong.jpg");
+    QCOMPARE(shownColour(h.control<QLabel>("ImageQn1(1)")), changed);
+}
+
+void FormQnPicturesTest::linkCursorComesFromTheIconFile() {
+    Harness h;
+    auto* link = h.control<ClickableLabel>("LabelHere");
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    h.form.Hide_startFrame(); // the start frame lies over the end frame
+    h.form.setFrameEndVisible(true);
+    QTest::mouseMove(h.form.windowHandle(), h.clickPoint(link));
+    QCoreApplication::processEvents();
+    QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(link->cursor().pixmap().toImage().pixelColor(16, 16), cursorColour());
+}
+
+QTEST_MAIN(FormQnPicturesTest)
+#include "FormQnPicturesTest.moc"

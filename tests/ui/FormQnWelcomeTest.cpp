@@ -1,0 +1,188 @@
+// The main window as loaded: the welcome state, the tree, the bank it is given, the controls the start
+// frame covers, and the skin.
+#include "FormQnTesting.h"
+
+#include "ClickableLabel.h"
+#include "ModuleCatalogue.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace FormQnTesting;
+
+class FormQnWelcomeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { quietMaskWarnings(); }
+    void startUpShowsTheWelcomePage();
+    void treeHoldsTheCatalogueWithItsGroupsOpen();
+    void loadStepFillsTheBankItIsGiven();
+    void disabledHotSpotKeepsItsClickFromWhatLiesBeneath();
+    void controlsUnderTheStartFrameTakeNoClick_data();
+    void controlsUnderTheStartFrameTakeNoClick();
+    void skinShowsWhereNoControlCoversIt();
+};
+
+void FormQnWelcomeTest::startUpShowsTheWelcomePage() {
+    Harness h;
+    QVERIFY(h.messages.empty());
+    QVERIFY(h.control("FrameStart")->isVisible());
+    QVERIFY(h.control("FrameStart")->isEnabled());
+    for (const char* name : {"labelFirstPara", "labelSecondPara", "labelThirdPara"}) {
+        QVERIFY2(h.control(name)->isVisible(), name);
+    }
+    for (const char* name :
+         {"Label6", "LabelInstruction1", "LabelInstruction2", "LabelInstruction3", "pictureStart",
+          "picProdList", "LabelSuiteProd", "PictureHowToOrder", "FrameEnd", "FrameImageQN", "Option1",
+          "Option2", "Option3", "Option4", "ImageQn1(0)", "ImageQn1(1)", "ButtonNext"}) {
+        QVERIFY2(!h.control(name)->isVisible(), name);
+    }
+    // Quit keeps its enabled look over its disabled look until a module is chosen.
+    for (const char* name : {"ButtonQuit", "ButtonQuitDisabled", "ButtonSkip", "ButtonSkipDisabled"}) {
+        QVERIFY2(h.control(name)->isVisible(), name);
+    }
+    for (const char* name : {"ImageQn1(2)", "ImageQn1(3)", "ImageQn1(4)"}) {
+        QVERIFY2(h.control(name)->isVisible(), name);
+        QVERIFY2(h.control<QLabel>(name)->pixmap().isNull(), name);
+    }
+    QVERIFY(h.control("ButtonNextDisabled")->isVisible());
+    QCOMPARE(h.text("LabelBreadcrum1"), QStringLiteral("Module: Quor-vex 4.0"));
+    QCOMPARE(h.text("LabelBreadcrum2"), QStringLiteral(" Difficulty Level: Medium"));
+    QCOMPARE(h.text("LabelTime"), QStringLiteral("01 : 00"));
+    QCOMPARE(h.text("LabelScore"), QStringLiteral("0"));
+    QCOMPARE(h.text("LabelQn"), QString());
+    QCOMPARE(h.text("LabelQn1"), QString());
+    QCOMPARE(h.text("LabelHere"), QStringLiteral("Click here"));
+    QCOMPARE(h.control<QPlainTextEdit>("TextHints")->toPlainText(),
+             QStringLiteral("Please select the levels to start the game.\n"));
+    for (const char* name : {"OptionSimple", "OptionAverage", "OptionComplex"}) {
+        QVERIFY2(!h.control(name)->isEnabled(), name);
+    }
+    QVERIFY(h.control<QRadioButton>("OptionAverage")->isChecked());
+    for (int i = 1; i <= 4; ++i) {
+        auto* option = h.control<QRadioButton>(QStringLiteral("Option%1").arg(i));
+        QCOMPARE(option->text(), QStringLiteral("Option%1").arg(i));
+        QVERIFY(!option->isChecked());
+    }
+    QVERIFY(!h.control("FrameOptions")->isEnabled());
+    QVERIFY(h.control<QCheckBox>("CheckTimeConstraint")->isChecked());
+    QVERIFY(!h.control<QCheckBox>("CheckShowAnswer")->isChecked());
+    QVERIFY(h.control("TreeViewModules")->isEnabled());
+    auto* timer = h.control<QTimer>("Timer1");
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(h.form.Tag(), QString());
+    QCOMPARE(h.game().score, 0);
+    QCOMPARE(h.game().questionPosition, 0);
+    QVERIFY(h.game().questionAttempted);
+}
+
+void FormQnWelcomeTest::treeHoldsTheCatalogueWithItsGroupsOpen() {
+    Harness h;
+    auto* tree = h.control<QTreeWidget>("TreeViewModules");
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QVERIFY(tree->selectedItems().isEmpty()); // the user has chosen no node yet
+    int count = 0;
+    for (const CatalogueEntry& entry : moduleCatalogue()) {
+        const QString key = QString::fromUtf8(entry.key.data(), entry.key.size());
+        QTreeWidgetItem* item = h.node(key);
+        QVERIFY2(item != nullptr, qPrintable(key));
+        QCOMPARE(item->text(0), QString::fromUtf8(entry.caption.data(), entry.caption.size()));
+        const QString parent = item->parent() ? item->parent()->data(0, Qt::UserRole).toString() : QString();
+        QCOMPARE(parent, QString::fromUtf8(entry.parent.data(), entry.parent.size()));
+        QVERIFY(item->childCount() == 0 || item->isExpanded()); // the modules show at start
+        const QIcon icon = item->icon(0);
+        QCOMPARE(icon.pixmap(16, 16, QIcon::Normal).toImage().pixelColor(8, 8), tickColour());
+        QCOMPARE(icon.pixmap(16, 16, QIcon::Selected).toImage().pixelColor(8, 8), bigTickColour());
+        ++count;
+    }
+    QCOMPARE(count, 36);
+    // Siblings keep the catalogue's order.
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    QStringList under;
+    for (int i = 0; i < root->childCount(); ++i) {
+        under << root->child(i)->text(0);
+    }
+    QCOMPARE(under,
+             (QStringList{"Maths", "Data Interpretation", "Reasoning", "Verbal", "Test", "How to Order"}));
+}
+
+// The program hands the window its question bank: the load step fills that one and the game asks from it.
+void FormQnWelcomeTest::loadStepFillsTheBankItIsGiven() {
+    Harness h;
+    QCOMPARE(h.bank.cell(1, 1, 0, FieldQuestion), "992*810");
+    h.startRun("m1");
+    QCOMPARE(h.game().rowOnScreen(), &h.bank.row(1, 1, 0));
+}
+
+void FormQnWelcomeTest::disabledHotSpotKeepsItsClickFromWhatLiesBeneath() {
+    QWidget window;
+    window.resize(200, 100);
+    auto* beneath = new ClickableLabel(&window);
+    beneath->setGeometry(10, 10, 100, 40);
+    auto* above = new ClickableLabel(&window);
+    above->setGeometry(30, 20, 100, 40);
+    QSignalSpy beneathClicks(beneath, &ClickableLabel::clicked);
+    QSignalSpy aboveClicks(above, &ClickableLabel::clicked);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint shared(60, 35);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, shared);
+    QCOMPARE(aboveClicks.count(), 1);
+    above->setEnabled(false);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, shared);
+    QCOMPARE(aboveClicks.count(), 1);
+    QCOMPARE(beneathClicks.count(), 0);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(15, 15));
+    QCOMPARE(beneathClicks.count(), 1);
+}
+
+void FormQnWelcomeTest::controlsUnderTheStartFrameTakeNoClick_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addRow("Next") << "ButtonNext";
+    QTest::addRow("Next, disabled look") << "ButtonNextDisabled";
+    QTest::addRow("Skip") << "ButtonSkip";
+    QTest::addRow("Quit") << "ButtonQuit";
+}
+
+// Outside a run nothing guards Skip but the frame that lies over it.
+void FormQnWelcomeTest::controlsUnderTheStartFrameTakeNoClick() {
+    QFETCH(QString, button);
+    Harness h;
+    QWidget* target = h.control(button);
+    const QRect area(target->mapTo(&h.form, QPoint(0, 0)), target->size());
+    const QPoint point = area.center();
+    QVERIFY(h.control("FrameStart")->geometry().contains(point));
+    h.clickAt(point);
+    QVERIFY(h.messages.empty());
+    QVERIFY(!h.ticking());
+    QCOMPARE(h.game().skippedCount, 0);
+    QVERIFY(h.control("FrameStart")->isVisible());
+}
+
+// Wherever no control lies over it, the window shows the skin picture exactly as stored.
+void FormQnWelcomeTest::skinShowsWhereNoControlCoversIt() {
+    Harness h;
+    const QImage skin = QImage(QStringLiteral(":/pictures/skin.bmp")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!skin.isNull());
+    const QImage shown = h.form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int compared = 0;
+    for (int y = 0; y < std::min(shown.height(), skin.height()); y += 7) {
+        for (int x = 0; x < std::min(shown.width(), skin.width()); x += 7) {
+            if (h.form.childAt(x, y) == nullptr) {
+                QCOMPARE(shown.pixel(x, y), skin.pixel(x, y));
+                ++compared;
+            }
+        }
+    }
+    QVERIFY(compared > 100);
+}
+
+QTEST_MAIN(FormQnWelcomeTest)
+#include "FormQnWelcomeTest.moc"
