@@ -1,5 +1,5 @@
-// The main window as loaded: the welcome state, the tree, the bank it is given, the controls the start
-// frame covers, and the skin.
+// The main window as loaded: the welcome state, the tree, what the program gives it (the bank and the way
+// to the side windows), the controls the start frame covers, and the skin.
 #include "FormQnTesting.h"
 
 #include "ClickableLabel.h"
@@ -23,6 +23,7 @@ private slots:
     void startUpShowsTheWelcomePage();
     void treeHoldsTheCatalogueWithItsGroupsOpen();
     void loadStepFillsTheBankItIsGiven();
+    void sideWindowsOpenOnlyThroughWhatTheProgramGives();
     void disabledHotSpotKeepsItsClickFromWhatLiesBeneath();
     void controlsUnderTheStartFrameTakeNoClick_data();
     void controlsUnderTheStartFrameTakeNoClick();
@@ -119,6 +120,34 @@ void FormQnWelcomeTest::loadStepFillsTheBankItIsGiven() {
     QCOMPARE(h.bank.cell(1, 1, 0, FieldQuestion), "992*810");
     h.startRun("m1");
     QCOMPARE(h.game().rowOnScreen(), &h.bank.row(1, 1, 0));
+}
+
+// The main window holds no code of the side windows: their start controls call what the program gave.
+void FormQnWelcomeTest::sideWindowsOpenOnlyThroughWhatTheProgramGives() {
+    ImagesFolder images;
+    MainWindowTestParts program;
+    ScriptedRandom random({0.1f, 0.9f});
+    QStringList opened;
+    MainWindowParts parts = program.over(random);
+    parts.sideWindows = {[&](PlayerRecords& records, const QObject* keeper) {
+                             opened << QStringLiteral("flash cards");
+                             QCOMPARE(&records, &program.records);
+                             QVERIFY(keeper != nullptr && keeper->objectName() == QStringLiteral("FormQn"));
+                         },
+                         [&] { opened << QStringLiteral("poster"); }};
+    FormQn form(parts);
+    auto* tree = form.findChild<QTreeWidget*>(QStringLiteral("TreeViewModules"));
+    for (const char* key : {"m26", "m10"}) {
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+            if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String(key)) {
+                form.TreeViewModules_NodeClick(*it);
+            }
+        }
+        form.pictureStart_Click();
+    }
+    QCOMPARE(opened, (QStringList{"flash cards", "poster"}));
+    QVERIFY(FormFlashCard::current() == nullptr);
+    QVERIFY(FormPrintPoster::current() == nullptr);
 }
 
 void FormQnWelcomeTest::disabledHotSpotKeepsItsClickFromWhatLiesBeneath() {
