@@ -51,6 +51,22 @@ private slots:
         }
     }
 
+    // A picture read ahead is the one a read then gives, in the format asked for where it is read at
+    // one device pixel to a pixel; that read takes it, and the next reads the picture afresh.
+    void pictureReadAheadIsTakenByTheNextRead() {
+        const QString resource = QStringLiteral(":/pictures/skin.bmp");
+        const QImage direct = readCompiledImage(resource);
+        readCompiledPictureAhead(resource, QImage::Format_Indexed8);
+
+        const QImage ahead = readCompiledImage(resource);
+        const QImage afresh = readCompiledImage(resource);
+
+        QCOMPARE(ahead.format(), expectedRatio() == 1 ? QImage::Format_Indexed8 : direct.format());
+        QCOMPARE(ahead.devicePixelRatio(), direct.devicePixelRatio());
+        QCOMPARE(ahead.convertToFormat(QImage::Format_RGB32), direct.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(afresh.format(), direct.format());
+    }
+
     // The build's own file is shown sharper; a picture put in its place is shown as it is.
     void imagesFileIsShownSharperOnlyWhileItIsTheBuildsOwn() {
         QTemporaryDir folder;

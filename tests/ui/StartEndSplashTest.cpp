@@ -68,6 +68,8 @@ private slots:
     void laidOutAsAFramelessPicture();
     void loadStartsTheTimerAndCreatesNothingElse();
     void refusedCopyShowsOnlyTheMessage();
+    void workAheadIsDoneOnceWhileTheSplashShows();
+    void noWorkAheadAfterTheHandOver();
     void timerHandsOverToTheMainWindow();
     void handOverUsesTheProgramsMainWindowWithItsRecords();
     void recordsNoticeShowsOnceTheEventLoopRuns();
@@ -156,6 +158,44 @@ void StartEndSplashTest::refusedCopyShowsOnlyTheMessage() {
     QVERIFY(!timerOf(splash)->isActive());
     QVERIFY(!splash.isVisible());
     QVERIFY(mainWindows().isEmpty());
+}
+
+void StartEndSplashTest::workAheadIsDoneOnceWhileTheSplashShows() {
+    EndCounter ending;
+    FormSplash splash(guard_, mainWindowOver(parts_), ending.seam());
+    int done = 0;
+    splash.setWorkAhead([&done] { ++done; });
+    QVERIFY(splash.Form_Load());
+    QCoreApplication::processEvents();
+    QCOMPARE(done, 0); // not before the splash's picture is on screen
+
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QTRY_COMPARE(done, 1);
+    splash.repaint();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(done, 1);
+    QVERIFY(timerOf(splash)->isActive());
+    // What is done ahead is no part of the quiz: the main window is made only when the timer fires.
+    QVERIFY(splash.mainWindow() == nullptr);
+    QVERIFY(mainWindows().isEmpty());
+    QCOMPARE(ending.ends, 0);
+}
+
+void StartEndSplashTest::noWorkAheadAfterTheHandOver() {
+    EndCounter ending;
+    FormSplash splash(guard_, mainWindowOver(parts_), ending.seam());
+    int done = 0;
+    splash.setWorkAhead([&done] { ++done; });
+    QVERIFY(splash.Form_Load());
+    splash.show();
+
+    splash.TimerSplashScreen_Timer();
+    QVERIFY(QTest::qWaitForWindowExposed(splash.mainWindow()));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(done, 0);
 }
 
 void StartEndSplashTest::timerHandsOverToTheMainWindow() {

@@ -66,15 +66,17 @@ const QHash<QString, Original>& originals() {
     return files;
 }
 
-} // namespace
+struct ReadAhead {
+    qreal ratio = 1;
+    QImage image;
+};
 
-qreal pictureRatio() {
-    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    return app != nullptr ? app->devicePixelRatio() : 1.0;
+QHash<QString, ReadAhead>& readAhead() {
+    static QHash<QString, ReadAhead> pictures;
+    return pictures;
 }
 
-QImage readCompiledImage(const QString& resource) {
-    const qreal ratio = pictureRatio();
+QImage readForRatio(const QString& resource, qreal ratio) {
     if (ratio > 1) {
         QImage sharp = fittedTo(readResource(doubleSizeName(resource)), ratio);
         if (!sharp.isNull()) {
@@ -82,6 +84,32 @@ QImage readCompiledImage(const QString& resource) {
         }
     }
     return readResource(resource);
+}
+
+} // namespace
+
+qreal pictureRatio() {
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return app != nullptr ? app->devicePixelRatio() : 1.0;
+}
+
+void readCompiledPictureAhead(const QString& resource, QImage::Format format) {
+    const qreal ratio = pictureRatio();
+    QImage image = readForRatio(resource, ratio);
+    if (format != QImage::Format_Invalid && image.devicePixelRatio() == 1) {
+        image.convertTo(format);
+    }
+    readAhead().insert(resource, ReadAhead{ratio, std::move(image)});
+}
+
+QImage readCompiledImage(const QString& resource) {
+    const qreal ratio = pictureRatio();
+    // Taken, not copied: the picture is held once, by whoever asked for it.
+    ReadAhead ahead = readAhead().take(resource);
+    if (!ahead.image.isNull() && ahead.ratio == ratio) {
+        return std::move(ahead.image);
+    }
+    return readForRatio(resource, ratio);
 }
 
 QPixmap readCompiledPicture(const QString& resource) {

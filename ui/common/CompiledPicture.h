@@ -14,6 +14,11 @@
 // The device pixel ratio pictures are chosen for: the screens' highest, 1 without a display.
 qreal pictureRatio();
 
+// Reads the compiled picture `resource` now, while there is time, for its next read to take without
+// reading it again; a picture read ahead is held only until then. Where it is read at one device
+// pixel to a pixel it is kept in `format`, if one is given, as whoever reads it next would convert it.
+void readCompiledPictureAhead(const QString& resource, QImage::Format format = QImage::Format_Invalid);
+
 // A picture compiled into the program (":/pictures/..."), or a null pixmap when it cannot be read.
 // Read by the format its name's suffix names.
 QPixmap readCompiledPicture(const QString& resource);

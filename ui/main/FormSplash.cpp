@@ -4,6 +4,7 @@
 #include "FormEndScreen.h"
 #include "FormQn.h"
 #include "LayoutQt.h"
+#include "MainWindowAhead.h"
 #include "PreviousInstanceGuard.h"
 #include "ShowCentred.h"
 #include "StartEndLayout.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int splashInterval = 2000; // ms
+constexpr int lastWaitMs = 100;
 const QSize pictureSize(400, 256);
 
 // A tool window has no task-bar entry; without a frame it also has no title bar to close it by.
@@ -53,6 +55,9 @@ bool FormSplash::Form_Load() {
         return false;
     }
     TimerSplashScreen->start();
+    // The kernel may end a wait up to 0.1 % late, 2 ms of the two seconds: the event loop, woken
+    // shortly before the end, waits the rest in a short wait, which ends on time.
+    QTimer::singleShot(splashInterval - lastWaitMs, Qt::PreciseTimer, this, [] {});
     return true;
 }
 
@@ -67,6 +72,25 @@ void FormSplash::TimerSplashScreen_Timer() {
     // shared-memory image behind it) would only hold memory for the whole run.
     ImageSplash->clear();
     destroy();
+}
+
+void FormSplash::paintEvent(QPaintEvent* event) {
+    InertWindow::paintEvent(event);
+    if (!workAheadQueued_ && TimerSplashScreen->isActive()) {
+        workAheadQueued_ = true;
+        // Queued, so that the picture reaches the screen first.
+        QTimer::singleShot(0, this, &FormSplash::workAhead);
+    }
+}
+
+void FormSplash::workAhead() {
+    if (!TimerSplashScreen->isActive()) {
+        return; // handed over already
+    }
+    readMainWindowAhead();
+    if (workAhead_) {
+        workAhead_();
+    }
 }
 
 void FormSplash::showEndScreen() {

@@ -35,13 +35,24 @@ public:
     // Creates the closing window if it does not exist, runs its load step and shows it.
     void showEndScreen();
 
+    // Work for the hand-over that is no part of the quiz, done while the splash window shows, once its
+    // picture is on screen: the main window's pictures and fonts are read then, and `more` is done.
+    void setWorkAhead(std::function<void()> more) { workAhead_ = std::move(more); }
+
     FormQn* mainWindow() const { return mainWindow_.get(); }
     FormEndScreen* endScreen() const { return endScreen_.get(); }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    void workAhead();
+
     const InstanceGuard& guard_;
     ProcessEnd endProcess_;
     MainWindowMaker makeMainWindow_;
+    std::function<void()> workAhead_;
+    bool workAheadQueued_ = false;
     QLabel* ImageSplash = nullptr;
     QTimer* TimerSplashScreen = nullptr;
     std::unique_ptr<FormQn> mainWindow_;
