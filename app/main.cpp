@@ -34,6 +34,7 @@ int main(int argc, char* argv[]) {
     SystemRandomSource random;
     std::unique_ptr<KeptRecords> records;
     FormSplash splash(guard, mainWindowAtHandOver(bank, random, records));
+    splash.setWorkAhead(recordsOpenedAhead(records));
     if (!splash.Form_Load()) {
         return 0;
     }

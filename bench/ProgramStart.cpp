@@ -97,6 +97,7 @@ int main(int argc, char* argv[]) {
     SystemRandomSource random;
     std::unique_ptr<KeptRecords> records;
     FormSplash splash(guard, mainWindowAtHandOver(bank, random, records));
+    splash.setWorkAhead(recordsOpenedAhead(records));
     app.watchTimer(splash.findChild<QTimer*>(QStringLiteral("TimerSplashScreen")));
     if (!splash.Form_Load()) {
         failBenchmark("the splash window's load step did not go on");
