@@ -217,9 +217,10 @@ void StartEndSplashTest::timerHandsOverToTheMainWindow() {
     QVERIFY(watcher.mainWindowShown);
     QVERIFY(watcher.splashVisibleThen);
     QVERIFY(splash.isHidden());
-    // Never shown again, so it holds no picture for the rest of the run.
-    QVERIFY(splash.findChild<QLabel*>(QStringLiteral("ImageSplash"))->pixmap().isNull());
-    QVERIFY(!splash.testAttribute(Qt::WA_WState_Created));
+    // Never shown again, so it holds no picture for the rest of the run, once the main window has been
+    // painted.
+    QTRY_VERIFY(splash.findChild<QLabel*>(QStringLiteral("ImageSplash"))->pixmap().isNull());
+    QTRY_VERIFY(!splash.testAttribute(Qt::WA_WState_Created));
     QCOMPARE(ending.ends, 0);
 }
 

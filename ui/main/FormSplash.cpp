@@ -9,6 +9,7 @@
 #include "ShowCentred.h"
 #include "StartEndLayout.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -69,7 +70,21 @@ void FormSplash::TimerSplashScreen_Timer() {
     // Hidden only after the main window shows, so that a window of the program is always on screen.
     hide();
     // The splash window is never shown again; its picture and its window on the X server (with the
-    // shared-memory image behind it) would only hold memory for the whole run.
+    // shared-memory image behind it) would only hold memory for the whole run. They go once the main
+    // window has been painted, so as not to keep it from the screen.
+    mainWindow_->installEventFilter(this);
+}
+
+bool FormSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainWindow_.get() && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        // Queued, so that the main window's paint reaches the screen first.
+        QTimer::singleShot(0, this, &FormSplash::letGoOfWindow);
+    }
+    return false;
+}
+
+void FormSplash::letGoOfWindow() {
     ImageSplash->clear();
     destroy();
 }

@@ -43,10 +43,12 @@ public:
     FormEndScreen* endScreen() const { return endScreen_.get(); }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void workAhead();
+    void letGoOfWindow();
 
     const InstanceGuard& guard_;
     ProcessEnd endProcess_;
