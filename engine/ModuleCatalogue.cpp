@@ -5,53 +5,111 @@
 
 namespace {
 
-constexpr std::array<CatalogueEntry, catalogueSize> entries{{
-    {"root", "Modules", ""},
-    {"Maths", "Maths", "root"},
-    {"m0", "Addition and Subtraction", "Maths"},
-    {"m1", "Multiplication", "Maths"},
-    {"m2", "Approximate Reverse Multiplication", "Maths"},
-    {"m3", "Approximation in Multiplication", "Maths"},
-    {"m4", "Squares, Cubes, Squares and Cube Roots", "Maths"},
-    {"m5", "Division", "Maths"},
-    {"m6", "Approximation in Division", "Maths"},
-    {"m7", "Inverse and Percentage", "Maths"},
-    {"m8", "Shortcuts and Vedic Maths", "Maths"},
-    {"m9", "General Expressions", "Maths"},
-    {"m10", "Print Poster", "Maths"},
-    {"m11", "Data Interpretation", "root"},
-    {"Reasoning", "Reasoning", "root"},
-    {"m12", "Visual Series", "Reasoning"},
-    {"m13", "Visual Reasoning", "Reasoning"},
-    {"m14", "Number Series", "Reasoning"},
-    {"m15", "Number Relation", "Reasoning"},
-    {"m16", "Alphabetic Codes", "Reasoning"},
-    {"Verbal", "Verbal", "root"},
-    {"m17", "Synonyms", "Verbal"},
-    {"m18", "Antonyms", "Verbal"},
-    {"m19", "Odd Man Out", "Verbal"},
-    {"m20", "Analogies", "Verbal"},
-    {"m21", "Fill in the blanks", "Verbal"},
-    {"m22", "Error Correction", "Verbal"},
-    {"m23", "One Word Substitution", "Verbal"},
-    {"m24", "Phrases", "Verbal"},
-    {"m25", "Jumbled Sentences", "Verbal"},
-    {"m26", "FlashCards", "Verbal"},
-    {"Test", "Test", "root"},
-    {"How to Order", "How to Order", "root"},
-    {"m27", "Why Buy?", "How to Order"},
-    {"m28", "Our Product List", "How to Order"},
-    {"m29", "How to Order?", "How to Order"},
-}};
+enum Flag : unsigned { pictureQuestions = 1u, mediumOnly = 2u };
 
-constexpr std::array<std::string_view, 7> pictureModules{"m11", "m12", "m13", "m20", "m21", "m22", "m25"};
+using enum NodeKind;
+
+constexpr CatalogueEntry entry(std::string_view key, std::string_view caption, std::string_view parent,
+                               NodeKind kind, std::string_view hint, unsigned flags = 0) {
+    return {key, caption, parent, kind, hint, (flags & pictureQuestions) != 0, (flags & mediumOnly) != 0};
+}
+
+constexpr std::array<CatalogueEntry, catalogueSize> entries{{
+    entry("root", "Modules", "", Welcome, "Please Select a module first"),
+    entry("Maths", "Maths", "root", Welcome,
+          "Speed drills in calculation: pick a topic below to practise it against the clock."),
+    entry("m0", "Addition and Subtraction", "Maths", Quiz,
+          "Line up the decimal points first. For a difference, check the sign and the last digits before the "
+          "whole number."),
+    entry("m1", "Multiplication", "Maths", Quiz,
+          "Split one factor: 37*102 = 37*100 + 37*2. The last digits of the product rule out most options."),
+    entry("m2", "Approximate Reverse Multiplication", "Maths", Quiz,
+          "The products can lie within a few units of each other, so work each one out exactly "
+          "(37*18 = 37*20 - 37*2 = 666) and keep the one nearest the target."),
+    entry("m3", "Approximation in Multiplication", "Maths", Quiz,
+          "Round both factors, multiply, then compare the options' first digits and decimal places."),
+    entry("m4", "Squares, Cubes, Squares and Cube Roots", "Maths", Quiz,
+          "Learn squares to 30 and cubes to 20. A square ending in 1 has a root ending in 1 or 9."),
+    entry("m5", "Division", "Maths", Quiz,
+          "Estimate the quotient from the first digits, then check it with the last digit of the divisor."),
+    entry("m6", "Approximation in Division", "Maths", Quiz,
+          "Divide the leading digits for the whole part; options usually differ in the first decimal."),
+    entry("m7", "Inverse and Percentage", "Maths", Quiz,
+          "Know 1/2 to 1/20 as decimals: 1/8 = 0.125 = 12.5%. x% of y equals y% of x."),
+    entry("m8", "Shortcuts and Vedic Maths", "Maths", Quiz,
+          "Near a base: 98*96 = (100-2)(100-4) = 100*(96-2) + 2*4 = 9408. Squares ending in 5: n*(n+1), then "
+          "25."),
+    entry("m9", "General Expressions", "Maths", Quiz,
+          "Work inside the brackets first, then division and multiplication from left to right."),
+    entry("m10", "Print Poster", "Maths", Poster,
+          "The poster: inverses, percentages, squares, cubes and shortcuts on one page, to view and print."),
+    entry("m11", "Data Interpretation", "root", Quiz,
+          "Read the chart's scale and units first; compute only the figures the question asks for.",
+          pictureQuestions),
+    entry("Reasoning", "Reasoning", "root", Welcome,
+          "Series, relations, codes and figures: pick a topic below."),
+    entry("m12", "Visual Series", "Reasoning", Quiz,
+          "Watch one feature at a time: rotation, count, shading or position, and how it changes each step.",
+          pictureQuestions | mediumOnly),
+    entry("m13", "Visual Reasoning", "Reasoning", Quiz,
+          "Compare the figures by one property at a time to find the rule the answer must follow.",
+          pictureQuestions),
+    entry("m14", "Number Series", "Reasoning", Quiz,
+          "Look at the differences between terms, then at the differences of those, or at ratios."),
+    entry(
+        "m15", "Number Relation", "Reasoning", Quiz,
+        "Find a rule that turns the first number into its pair: a multiple of n, or the square or cube of n "
+        "or of n + 1, plus or minus a small number or n itself (n*n + 2, n*n*n - n). Apply it to the "
+        "second number: only the right option follows such a rule."),
+    entry("m16", "Alphabetic Codes", "Reasoning", Quiz,
+          "Write each letter's place in the alphabet under it (A=1 ... Z=26) and look for the rule."),
+    entry("Verbal", "Verbal", "root", Welcome,
+          "Vocabulary, grammar and sentence sense: pick a topic below, or the flash cards."),
+    entry("m17", "Synonyms", "Verbal", Quiz,
+          "Think of the word in a sentence; the right option fits the same sentence."),
+    entry("m18", "Antonyms", "Verbal", Quiz,
+          "Decide whether the word is positive or negative first; the opposite has the other tone."),
+    entry("m19", "Odd Man Out", "Verbal", Quiz,
+          "Group the words by kind, use or part of speech; the odd one fits no group."),
+    entry("m20", "Analogies", "Verbal", Quiz,
+          "State the relation of the first pair in one sentence, then test it on each option.",
+          pictureQuestions),
+    entry("m21", "Fill in the blanks", "Verbal", Quiz,
+          "Read the whole sentence first; grammar and the sentence's tone rule out most options.",
+          pictureQuestions),
+    entry("m22", "Error Correction", "Verbal", Quiz,
+          "Check agreement of subject and verb, tenses, and prepositions part by part.", pictureQuestions),
+    entry("m23", "One Word Substitution", "Verbal", Quiz,
+          "Look for a root you know: poly = many, phobia = fear, graph = writing."),
+    entry("m24", "Phrases", "Verbal", Quiz,
+          "Idioms rarely mean what their words say: think of where you have heard the phrase."),
+    entry("m25", "Jumbled Sentences", "Verbal", Quiz,
+          "Only the opening part starts with a capital letter, and only the closing part ends with the full "
+          "stop. Keep the orders that start and end with them, then link the middle parts by grammar and "
+          "sense.",
+          pictureQuestions),
+    entry("m26", "FlashCards", "Verbal", FlashCards,
+          "Flash cards: words for the Verbal modules, one at a time; mark the ones you know, add your own."),
+    entry("Test", "Test", "root", Test,
+          "Pick any module below its subject to test yourself: two questions, one minute."),
+    entry("How to Order", "How to Order", "root", Welcome,
+          "About Quor-vex: why to buy it, our products and how to order."),
+    entry("m27", "Why Buy?", "How to Order", Welcome,
+          "Why buy Quor-vex: drills for every section of the exam, at three levels."),
+    entry("m28", "Our Product List", "How to Order", ProductList,
+          "The Quor-vex products and the systems they run on."),
+    entry("m29", "How to Order?", "How to Order", HowToOrder, "How to reach us and order your copy."),
+}};
 
 } // namespace
 
-const std::array<CatalogueEntry, catalogueSize>& moduleCatalogue() { return entries; }
+const std::array<CatalogueEntry, catalogueSize>& moduleCatalogue() {
+    return entries;
+}
 
 const CatalogueEntry* findCatalogueEntry(std::string_view key) {
-    const auto it = std::find_if(entries.begin(), entries.end(), [key](const auto& e) { return e.key == key; });
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [key](const auto& e) { return e.key == key; });
     return it == entries.end() ? nullptr : &*it;
 }
 
@@ -69,10 +127,16 @@ std::optional<std::int16_t> moduleNumber(std::string_view key) {
 }
 
 bool isQuizModule(std::string_view key) {
-    const auto number = moduleNumber(key);
-    return number && *number != 10;
+    const CatalogueEntry* found = findCatalogueEntry(key);
+    return found != nullptr && found->kind == NodeKind::Quiz;
 }
 
 bool isPictureModule(std::string_view key) {
-    return std::find(pictureModules.begin(), pictureModules.end(), key) != pictureModules.end();
+    const CatalogueEntry* found = findCatalogueEntry(key);
+    return found != nullptr && found->pictureModule;
+}
+
+std::string_view hintFor(std::string_view key) {
+    const CatalogueEntry* found = findCatalogueEntry(key);
+    return found != nullptr ? found->hint : std::string_view();
 }

@@ -5,11 +5,39 @@
 #include <optional>
 #include <string_view>
 
+// What a tree entry is, by what a click on it and the start control do.
+enum class NodeKind : std::uint8_t {
+    Welcome,     // the groups and "Why Buy?": the welcome page
+    Quiz,        // the module page; the start control plays a run of its questions
+    FlashCards,  // the module page; the start control opens the flash-card window
+    Poster,      // the module page; the start control opens the poster window
+    ProductList, // the product-list page
+    HowToOrder,  // the page of how to reach us and order
+    Test,        // no page of its own: the start frame stays as it is
+};
+
+// Kinds whose node click sets up the module page with its start control and level options.
+constexpr bool hasModulePage(NodeKind kind) {
+    return kind == NodeKind::Quiz || kind == NodeKind::FlashCards || kind == NodeKind::Poster;
+}
+
+// Kinds whose start control opens a side window, where no level applies.
+constexpr bool opensSideWindow(NodeKind kind) {
+    return kind == NodeKind::FlashCards || kind == NodeKind::Poster;
+}
+
 // One entry of the module tree, in the order the tree shows it.
 struct CatalogueEntry {
     std::string_view key;
     std::string_view caption;
     std::string_view parent; // empty for the root only
+    NodeKind kind = NodeKind::Welcome;
+    // What the hints box says while the entry is selected: a method for a quiz module, what the
+    // entry offers for the others.
+    std::string_view hint;
+    bool pictureModule = false; // a quiz module whose questions are pictures
+    bool mediumOnly = false;    // a quiz module whose level options stay disabled at Medium
+    // The entry's pictures in the tree's picture list, numbered from 1.
     std::int16_t normalPicture = 1;
     std::int16_t selectedPicture = 3;
 };
@@ -24,8 +52,11 @@ const CatalogueEntry* findCatalogueEntry(std::string_view key);
 // The number written in the keys "m0" to "m25"; no other key has one.
 std::optional<std::int16_t> moduleNumber(std::string_view key);
 
-// "m0" to "m9" and "m11" to "m25": the keys whose start control plays a run.
+// The keys whose start control plays a run.
 bool isQuizModule(std::string_view key);
 
 // The quiz modules that ask their questions as pictures.
 bool isPictureModule(std::string_view key);
+
+// The entry's hint; empty for a key the tree does not have.
+std::string_view hintFor(std::string_view key);

@@ -1,7 +1,6 @@
 #include "QuizGame.h"
 
 #include "ModuleCatalogue.h"
-#include "ModuleHints.h"
 
 #include <cassert>
 #include <cmath>

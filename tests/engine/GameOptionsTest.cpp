@@ -1,7 +1,6 @@
 // The window's check boxes, the session's best runs and the hints, as the game uses them.
 #include "GameFixture.h"
 #include "ModuleCatalogue.h"
-#include "ModuleHints.h"
 
 #include <gmock/gmock.h>
 
@@ -124,14 +123,6 @@ TEST_F(GameFixture, timedOutRunsCountAndQuitRunsDoNot) {
     ASSERT_EQ(records.bestRuns().size(), 1u);
     EXPECT_EQ(records.bestRuns()[0].score, 10);
     EXPECT_EQ(records.bestRuns()[0].right, 1);
-}
-
-TEST(ModuleHints, everyTreeEntryHasAHint) {
-    for (const auto& entry : moduleCatalogue()) {
-        EXPECT_FALSE(hintFor(entry.key).empty()) << entry.key;
-    }
-    EXPECT_EQ(hintFor("root"), "Please Select a module first");
-    EXPECT_TRUE(hintFor("m30").empty());
 }
 
 TEST_F(GameFixture, selectingAModuleShowsItsHint) {

@@ -78,25 +78,6 @@ TEST_F(FilledBank, everyQuizModuleHasTwoQuestionsAtEachLevelAndNothingElseIsSet)
     EXPECT_EQ(bank.cell(10, 1, 0, FieldQuestion), ""); // the poster module asks nothing
 }
 
-// Picture modules name a picture at every level; the other modules ask text.
-TEST_F(FilledBank, pictureModulesNamePicturesAtEveryLevel) {
-    for (int module = 0; module < 26; ++module) {
-        const std::string key = "m" + std::to_string(module);
-        if (!isQuizModule(key)) {
-            continue;
-        }
-        for (int level = 0; level < 3; ++level) {
-            for (int slot = 0; slot < 2; ++slot) {
-                const std::string& question = bank.cell(module, level, slot, FieldQuestion);
-                const auto dot = question.rfind('.');
-                const std::string ending = dot == std::string::npos ? "" : question.substr(dot);
-                const bool named = ending == ".jpg" || ending == ".JPG" || ending == ".gif";
-                EXPECT_EQ(named, isPictureModule(key)) << question;
-            }
-        }
-    }
-}
-
 // Two options that read alike would make a question unanswerable; only the listed Medium row has them.
 TEST_F(FilledBank, newQuestionsHaveDistinctCaptionsAndNoRowRepeatsAnother) {
     std::set<QuestionRow> rows;

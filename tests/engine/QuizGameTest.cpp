@@ -1,5 +1,5 @@
 #include "GameFixture.h"
-#include "ModuleHints.h"
+#include "ModuleCatalogue.h"
 
 #include <gmock/gmock.h>
 

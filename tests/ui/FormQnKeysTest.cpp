@@ -2,7 +2,7 @@
 // on the start and end pages, and the tree, whose current node shows its page as a click does.
 #include "FormQnTesting.h"
 
-#include "ModuleHints.h"
+#include "ModuleCatalogue.h"
 
 #include <QPlainTextEdit>
 #include <QRadioButton>

@@ -6,7 +6,7 @@
 #include "FormFlashCard.h"
 #include "FormPrintPoster.h"
 #include "LayoutQt.h"
-#include "ModuleHints.h"
+#include "ModuleCatalogue.h"
 #include "SessionRecords.h"
 
 #include <QApplication>

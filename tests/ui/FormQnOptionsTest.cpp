@@ -2,7 +2,7 @@
 // names it, the hints, and the two check boxes.
 #include "FormQnTesting.h"
 
-#include "ModuleHints.h"
+#include "ModuleCatalogue.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

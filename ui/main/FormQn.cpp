@@ -8,7 +8,6 @@
 #include "LayoutQt.h"
 #include "Module1.h"
 #include "ModuleCatalogue.h"
-#include "ModuleHints.h"
 #include "QuizGame.h"
 #include "TickSchedule.h"
 #include "WindowShape.h"
