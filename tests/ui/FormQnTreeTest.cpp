@@ -4,6 +4,7 @@
 
 #include "FormFlashCard.h"
 #include "FormPrintPoster.h"
+#include "ModuleCatalogue.h"
 
 #include <QRadioButton>
 
@@ -48,6 +49,7 @@ const QString mediumBreadcrumb = QStringLiteral(" Difficulty Level: Medium");
 } // namespace
 
 Q_DECLARE_METATYPE(Page)
+Q_DECLARE_METATYPE(const CatalogueEntry*)
 
 class FormQnTreeTest : public QObject {
     Q_OBJECT
@@ -56,6 +58,8 @@ private slots:
     void initTestCase() { quietMaskWarnings(); }
     void nodeClickShowsItsPage_data();
     void nodeClickShowsItsPage();
+    void everyNodeShowsThePageOfItsKind_data();
+    void everyNodeShowsThePageOfItsKind();
     void informationPageReadsItsPictureWhenFirstShown_data();
     void informationPageReadsItsPictureWhenFirstShown();
     void testNodeLeavesThePageAsItWas_data();
@@ -112,6 +116,44 @@ void FormQnTreeTest::nodeClickShowsItsPage() {
         QVERIFY(h.control("ButtonQuitDisabled")->isVisible());
         QVERIFY(!h.control("ButtonQuit")->isVisible());
     }
+}
+
+void FormQnTreeTest::everyNodeShowsThePageOfItsKind_data() {
+    QTest::addColumn<const CatalogueEntry*>("entry");
+    for (const CatalogueEntry& entry : moduleCatalogue()) {
+        QTest::addRow("%.*s", static_cast<int>(entry.key.size()), entry.key.data()) << &entry;
+    }
+}
+
+// The window goes by the catalogue's kinds only: every node, not just the ones named above, shows the page
+// of its kind, keeps the levels off where its module is Medium-only and drops the level for a side window.
+void FormQnTreeTest::everyNodeShowsThePageOfItsKind() {
+    QFETCH(const CatalogueEntry*, entry);
+    Harness h;
+    const QStringList before = shownControls(h);
+    h.clickNode(QString::fromLatin1(QTest::currentDataTag()));
+    switch (entry->kind) {
+    case NodeKind::Welcome:
+        QCOMPARE(shownControls(h), expectedControls(Page::Welcome));
+        break;
+    case NodeKind::ProductList:
+        QCOMPARE(shownControls(h), expectedControls(Page::ProductList));
+        break;
+    case NodeKind::HowToOrder:
+        QCOMPARE(shownControls(h), expectedControls(Page::HowToOrder));
+        break;
+    case NodeKind::Test:
+        QCOMPARE(shownControls(h), before);
+        break;
+    case NodeKind::Quiz:
+    case NodeKind::FlashCards:
+    case NodeKind::Poster:
+        QCOMPARE(shownControls(h), expectedControls(Page::Module));
+        QCOMPARE(h.control("OptionAverage")->isEnabled(), !entry->mediumOnly);
+        QVERIFY(h.control<QRadioButton>("OptionAverage")->isChecked());
+        break;
+    }
+    QCOMPARE(h.text("LabelBreadcrum2").isEmpty(), opensSideWindow(entry->kind));
 }
 
 void FormQnTreeTest::informationPageReadsItsPictureWhenFirstShown_data() {

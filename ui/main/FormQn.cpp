@@ -32,17 +32,6 @@ constexpr int imageListSize = 16;
 const std::array<const char*, 3> imageListFiles{"IMAGES\\tick.gif", "IMAGES\\question.gif",
                                                 "IMAGES\\bigtick.gif"};
 
-QString keyOf(const QTreeWidgetItem* node) {
-    return node->data(0, Qt::UserRole).toString();
-}
-
-bool isWelcomeKey(const QString& key) {
-    static const QStringList keys{QStringLiteral("root"),         QStringLiteral("Maths"),
-                                  QStringLiteral("Reasoning"),    QStringLiteral("Verbal"),
-                                  QStringLiteral("How to Order"), QStringLiteral("m27")};
-    return keys.contains(key);
-}
-
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -96,10 +85,6 @@ FormQn::~FormQn() = default;
 void FormQn::Form_Initialize() {
     // The first use of the tree loads the window; its nodes name pictures the load step reads.
     Form_Load();
-    nodePicture_.addPixmap(imageList_[0], QIcon::Normal);
-    nodePicture_.addPixmap(imageList_[2], QIcon::Selected);
-    disabledSelectionPicture_.addPixmap(imageList_[2], QIcon::Normal);
-    disabledSelectionPicture_.addPixmap(imageList_[2], QIcon::Disabled);
     QHash<QString, QTreeWidgetItem*> nodes;
     for (const CatalogueEntry& entry : moduleCatalogue()) {
         QTreeWidgetItem* node = nullptr;
@@ -113,12 +98,34 @@ void FormQn::Form_Initialize() {
         const QString key = toQString(entry.key);
         node->setText(0, toQString(entry.caption));
         node->setData(0, Qt::UserRole, key);
-        node->setIcon(0, nodePicture_);
-        node->setToolTip(0, nodeToolTip(node->text(0), hintFor(entry.key)));
+        node->setIcon(0, nodeIcon(entry, false));
+        node->setToolTip(0, nodeToolTip(node->text(0), entry.hint));
         nodes.insert(key, node);
     }
     // The groups open, so that the modules show from the start.
     c_.TreeViewModules->expandAll();
+}
+
+QIcon FormQn::nodeIcon(const CatalogueEntry& entry, bool keepSelected) const {
+    const auto picture = [this](std::int16_t number) {
+        assert(number >= 1 && static_cast<std::size_t>(number) <= imageList_.size());
+        return imageList_[static_cast<std::size_t>(number - 1)];
+    };
+    QIcon icon;
+    if (keepSelected) {
+        icon.addPixmap(picture(entry.selectedPicture), QIcon::Normal);
+        icon.addPixmap(picture(entry.selectedPicture), QIcon::Disabled);
+    } else {
+        icon.addPixmap(picture(entry.normalPicture), QIcon::Normal);
+        icon.addPixmap(picture(entry.selectedPicture), QIcon::Selected);
+    }
+    return icon;
+}
+
+const CatalogueEntry& FormQn::entryOf(const QTreeWidgetItem* node) {
+    const CatalogueEntry* entry = findCatalogueEntry(node->data(0, Qt::UserRole).toString().toStdString());
+    assert(entry != nullptr && "every node of the tree comes from the catalogue");
+    return *entry;
 }
 
 void FormQn::Form_Load() {
@@ -190,25 +197,30 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
     if (c_.TreeViewModules->currentItem() != node || !node->isSelected()) {
         c_.TreeViewModules->setCurrentItem(node);
     }
-    const QString key = keyOf(node);
-    bool isModuleKey = false;
-    if (isWelcomeKey(key)) {
+    const CatalogueEntry& entry = entryOf(node);
+    switch (entry.kind) {
+    case NodeKind::Welcome:
         c_.PictureHowToOrder->hide();
         DisplayInitialPage();
-    } else if (key == QStringLiteral("m28")) {
+        break;
+    case NodeKind::ProductList:
         showStartPage(StartPage::ProductList);
-    } else if (key == QStringLiteral("Test")) {
+        break;
+    case NodeKind::Test:
         // The test entry has no page of its own: the start frame stays as it is.
-    } else if (key == QStringLiteral("m29")) {
+        break;
+    case NodeKind::HowToOrder:
         showStartPage(StartPage::HowToOrder);
-    } else {
-        isModuleKey = true;
+        break;
+    case NodeKind::Quiz:
+    case NodeKind::FlashCards:
+    case NodeKind::Poster:
         modulePageNode_ = node;
         showStartPage(StartPage::Module);
         clearOptionButton();
         Disable_ButtonQuit();
         game_->getModule();
-        if (key == QStringLiteral("m12")) {
+        if (entry.mediumOnly) {
             disableDiffoptionbutton();
         } else {
             enableDiffoptionbutton();
@@ -219,15 +231,15 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
         c_.LabelBreadcrum1->setText(QStringLiteral("Module: ") + parentCaption + QStringLiteral(" > ") +
                                     node->text(0));
         game_->setScoreValues();
+        break;
     }
-    if (!isModuleKey) {
+    if (!hasModulePage(entry.kind)) {
         // getModule gives a module its hint; every other node says what it offers.
-        setHintsText(std::string(hintFor(key.toStdString())));
+        setHintsText(std::string(entry.hint));
     }
     // A module node has just selected Medium; any other node leaves the level the user chose, and the
     // breadcrumb keeps naming it.
-    const bool sideWindow = key == QStringLiteral("m26") || key == QStringLiteral("m10");
-    c_.LabelBreadcrum2->setText(sideWindow ? QString() : levelBreadcrumb(selectedLevel()));
+    c_.LabelBreadcrum2->setText(opensSideWindow(entry.kind) ? QString() : levelBreadcrumb(selectedLevel()));
 }
 
 void FormQn::pictureStart_Click() {
@@ -236,13 +248,25 @@ void FormQn::pictureStart_Click() {
         const QSignalBlocker quiet(c_.TreeViewModules);
         c_.TreeViewModules->setCurrentItem(modulePageNode_);
     }
-    const std::string key = selectedNodeKey();
-    if (key == "m26") {
+    const QTreeWidgetItem* node = c_.TreeViewModules->currentItem();
+    if (node == nullptr) {
+        return;
+    }
+    switch (entryOf(node).kind) {
+    case NodeKind::FlashCards:
         sideWindows_.flashCards(records(), this);
-    } else if (key == "m10") {
+        break;
+    case NodeKind::Poster:
         sideWindows_.poster();
-    } else if (isQuizModule(key)) {
+        break;
+    case NodeKind::Quiz:
         game_->startRun();
+        break;
+    case NodeKind::Welcome:
+    case NodeKind::ProductList:
+    case NodeKind::HowToOrder:
+    case NodeKind::Test:
+        break; // their pages have no start control
     }
 }
 

@@ -21,6 +21,7 @@ class FormHighScores;
 class QDialog;
 class QKeyEvent;
 class QTreeWidgetItem;
+struct CatalogueEntry;
 class PlayerRecords;
 class QuizGame;
 class TickSchedule;
@@ -150,6 +151,10 @@ private:
     // Simple and Complex do what Medium does, for their own level.
     void levelSelected(Level level);
     static QString levelBreadcrumb(Level level);
+    // A node's pictures from the tree's picture list: its own, and its selected one while selected;
+    // with keepSelected its selected one throughout, kept while the tree is disabled.
+    QIcon nodeIcon(const CatalogueEntry& entry, bool keepSelected) const;
+    static const CatalogueEntry& entryOf(const QTreeWidgetItem* node);
     MessageResult showMessageBox(const QString& text, MessageButtons buttons);
     // Timer1 has fired: arms it for the next second of the schedule, then the countdown's tick.
     void countdownTick();
@@ -162,8 +167,6 @@ private:
     std::unique_ptr<TickSchedule> tickSchedule_; // when Timer1's next tick is due
     QImage skin_;
     std::array<QPixmap, 3> imageList_; // the tree's node pictures 1 to 3
-    QIcon nodePicture_;                // a node's tick, its big tick while selected
-    QIcon disabledSelectionPicture_;   // the big tick, kept by the selected node while the tree is disabled
     QTreeWidgetItem* keptPictureNode_ = nullptr;
     QFont timeFont_; // the time field's font as laid out
     QString tag_;

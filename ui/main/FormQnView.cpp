@@ -274,12 +274,12 @@ void FormQn::setTreeViewModulesEnabled(bool enabled) {
     // A disabled tree greys its pictures; the selected node keeps its big tick, so that the module
     // being played stays marked.
     if (keptPictureNode_ != nullptr) {
-        keptPictureNode_->setIcon(0, nodePicture_);
+        keptPictureNode_->setIcon(0, nodeIcon(entryOf(keptPictureNode_), false));
         keptPictureNode_ = nullptr;
     }
     if (!enabled && c_.TreeViewModules->currentItem() != nullptr) {
         keptPictureNode_ = c_.TreeViewModules->currentItem();
-        keptPictureNode_->setIcon(0, disabledSelectionPicture_);
+        keptPictureNode_->setIcon(0, nodeIcon(entryOf(keptPictureNode_), true));
     }
 }
 void FormQn::setHintsText(const std::string& text) {
