@@ -3,6 +3,7 @@
 // level and answer buttons, headings and texts), and no picture. Its peak resident memory once shown
 // is what the main window's controls cost before any picture of the game is read.
 #include "BenchApplication.h"
+#include "Level.h"
 #include "ModuleCatalogue.h"
 
 #include <QCheckBox>
@@ -61,9 +62,8 @@ int main(int argc, char* argv[]) {
     place<QCheckBox>(&window, QStringLiteral("Show answer after every mistake"), {8, 400, 217, 17},
                      font("Arial", 9.75));
     place<QCheckBox>(&window, QStringLiteral("Time constraint"), {8, 416, 217, 25}, font("Arial", 9.75));
-    const char* levels[] = {"Simple", "Medium", "Complex"};
     for (int i = 0; i < 3; ++i) {
-        place<QRadioButton>(&window, QString::fromLatin1(levels[i]), {8, 270 + 20 * i, 209, 25},
+        place<QRadioButton>(&window, text(levelName(static_cast<Level>(i))), {8, 270 + 20 * i, 209, 25},
                             font("Arial", 9.75));
     }
     for (int i = 0; i < 4; ++i) {

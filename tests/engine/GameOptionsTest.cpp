@@ -1,5 +1,6 @@
-// The window's check boxes, the session's best runs and the hints, as the game uses them.
+// The window's check boxes, the session's best runs, the hints and the level names, as the game uses them.
 #include "GameFixture.h"
+#include "Level.h"
 #include "ModuleCatalogue.h"
 
 #include <gmock/gmock.h>
@@ -123,6 +124,17 @@ TEST_F(GameFixture, timedOutRunsCountAndQuitRunsDoNot) {
     ASSERT_EQ(records.bestRuns().size(), 1u);
     EXPECT_EQ(records.bestRuns()[0].score, 10);
     EXPECT_EQ(records.bestRuns()[0].right, 1);
+}
+
+TEST(Level, namesEachLevelAsItsOptionReads) {
+    const struct {
+        Level level;
+        std::string_view name;
+    } cases[] = {{Level::Simple, "Simple"}, {Level::Medium, "Medium"}, {Level::Complex, "Complex"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(levelName(c.level), c.name);
+    }
+    EXPECT_TRUE(levelName(static_cast<Level>(3)).empty());
 }
 
 TEST_F(GameFixture, selectingAModuleShowsItsHint) {

@@ -3,6 +3,7 @@
 #include "AppTitle.h"
 #include "ControlKit.h"
 #include "LayoutQt.h"
+#include "Level.h"
 #include "ModuleCatalogue.h"
 #include "PlayerRecords.h"
 #include "StartEndLayout.h"
@@ -40,17 +41,10 @@ QString moduleCaption(std::int16_t module) {
     return QStringLiteral("Module %1").arg(module);
 }
 
-QString levelName(std::int16_t level) {
-    switch (level) {
-    case 0:
-        return QStringLiteral("Simple");
-    case 1:
-        return QStringLiteral("Medium");
-    case 2:
-        return QStringLiteral("Complex");
-    default:
-        return QString::number(level);
-    }
+// A level the records hold outside the known ones is shown by its number.
+QString levelText(std::int16_t level) {
+    const std::string_view name = levelName(static_cast<Level>(level));
+    return name.empty() ? QString::number(level) : toQString(name);
 }
 
 // "14 Mar 2026"; a day the records do not hold in the usual form is shown as it stands.
@@ -151,7 +145,7 @@ void FormHighScores::refresh() {
     int row = 0;
     for (const HighScore& best : entries) {
         table_->setItem(row, 0, cell(moduleCaption(best.module), false));
-        table_->setItem(row, 1, cell(levelName(best.level), false));
+        table_->setItem(row, 1, cell(levelText(best.level), false));
         const int numbers[] = {best.score, best.right, best.wrong, best.skipped, best.runs};
         for (int i = 0; i < 5; ++i) {
             table_->setItem(row, firstNumberColumn + i, cell(QString::number(numbers[i]), true));

@@ -333,8 +333,7 @@ void FormQn::levelSelected(Level level) {
 }
 
 QString FormQn::levelBreadcrumb(Level level) {
-    const char* name = level == Level::Simple ? "Simple" : level == Level::Complex ? "Complex" : "Medium";
-    return QStringLiteral(" Difficulty Level: ") + QString::fromLatin1(name);
+    return QStringLiteral(" Difficulty Level: ") + toQString(levelName(level));
 }
 
 // The game reads the boxes when it needs them: the show-answer box after each wrong answer, the time

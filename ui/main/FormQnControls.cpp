@@ -6,6 +6,7 @@
 #include "ControlKit.h"
 #include "FormQnLayout.h"
 #include "LayoutQt.h"
+#include "Level.h"
 #include "StackingOrder.h"
 
 #include <QButtonGroup>
@@ -146,9 +147,10 @@ void buildOptions(FormQnControls& c, QWidget* window, StackingOrder& stack) {
 
     c.levelOptions = new QButtonGroup(window);
     const QFont levelFont = font("Arial", 9.75);
-    auto level = [&](const Layout::Control& control, const char* caption) {
+    auto level = [&](const Layout::Control& control, Level choice) {
         auto* option = place<WholeRow<QRadioButton>>(window, control);
-        option->setText(QString::fromLatin1(caption));
+        const std::string_view caption = levelName(choice);
+        option->setText(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
         option->setFont(levelFont);
         setBackground(option, levelBack);
         option->setEnabled(false);
@@ -156,9 +158,9 @@ void buildOptions(FormQnControls& c, QWidget* window, StackingOrder& stack) {
         stack.window(option);
         return option;
     };
-    c.OptionComplex = level(L::OptionComplex, "Complex");
-    c.OptionAverage = level(L::OptionAverage, "Medium");
-    c.OptionSimple = level(L::OptionSimple, "Simple");
+    c.OptionComplex = level(L::OptionComplex, Level::Complex);
+    c.OptionAverage = level(L::OptionAverage, Level::Medium);
+    c.OptionSimple = level(L::OptionSimple, Level::Simple);
     c.OptionAverage->setChecked(true);
 }
 
