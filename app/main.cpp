@@ -5,7 +5,7 @@
 #include "InstanceGuard.h"
 #include "MainWindowAtHandOver.h"
 #include "ProcessMemory.h"
-#include "SideWindow.h"
+#include "ShowCentred.h"
 #include "TerminalOptions.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 #include "ModuleNode.h"
 #include "ProcessMemory.h"
 #include "QuizGame.h"
-#include "SideWindow.h"
+#include "ShowCentred.h"
 
 #include <QEventLoop>
 #include <QIcon>
