@@ -5,8 +5,8 @@
 namespace {
 
 [[maybe_unused]] bool inRange(int module, int level, int slot) {
-    return module >= 0 && module < QuestionBank::moduleCount && level >= 0 && level < QuestionBank::levelCount &&
-           slot >= 0 && slot < QuestionBank::slotCount;
+    return module >= 0 && module < QuestionBank::moduleCount && level >= 0 &&
+           level < QuestionBank::levelCount && slot >= 0 && slot < QuestionBank::slotCount;
 }
 
 } // namespace
@@ -23,9 +23,9 @@ const std::string& QuestionBank::cell(int module, int level, int slot, int field
     return row(module, level, slot)[static_cast<std::size_t>(field)];
 }
 
-void QuestionBank::setRow(int module, int level, int slot, std::string_view question, std::string_view option1,
-                          std::string_view option2, std::string_view option3, std::string_view option4,
-                          std::string_view answer) {
+void QuestionBank::setRow(int module, int level, int slot, std::string_view question,
+                          std::string_view option1, std::string_view option2, std::string_view option3,
+                          std::string_view option4, std::string_view answer) {
     assert(inRange(module, level, slot));
     auto& r = rows_[static_cast<std::size_t>(rowIndex(module, level, slot))];
     r[FieldQuestion] = question;

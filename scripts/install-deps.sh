@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6gui6 libqt6printsupport6 libqt6test6
   qt6-image-formats-plugins qt6-qpa-plugins
   libgif-dev libgl-dev

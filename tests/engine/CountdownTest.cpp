@@ -49,11 +49,11 @@ TEST_F(Countdown, timeUpEndsTheRunWithTheScoreAndEmptiesTheMarks) {
     EXPECT_EQ(view.timeText, "00 : 00");
     view.clearLog();
     game.Timer1_Timer();
-    EXPECT_THAT(view.log,
-                ElementsAre("stopTick", "message OK: Time Up\rScore: -7.", "LabelScore 0",
-                            "removeProgressMarkPicture 0", "removeProgressMarkPicture 1", "removeProgressMarkPicture 2",
-                            "removeProgressMarkPicture 3", "removeProgressMarkPicture 4", "hide FrameImageQN",
-                            "LabelTime 01 : 00", "show FrameEnd", "LabelTime 01 : 00"));
+    EXPECT_THAT(view.log, ElementsAre("stopTick", "message OK: Time Up\rScore: -7.", "LabelScore 0",
+                                      "removeProgressMarkPicture 0", "removeProgressMarkPicture 1",
+                                      "removeProgressMarkPicture 2", "removeProgressMarkPicture 3",
+                                      "removeProgressMarkPicture 4", "hide FrameImageQN", "LabelTime 01 : 00",
+                                      "show FrameEnd", "LabelTime 01 : 00"));
     EXPECT_EQ(game.score, 0);
     EXPECT_EQ(game.wrongCount, 1);       // counts stay
     EXPECT_EQ(game.questionPosition, 1); // and so does the position

@@ -60,8 +60,8 @@ TEST_F(FilledBank, everyQuizModuleHasTwoQuestionsAtEachLevelAndNothingElseIsSet)
         const bool quiz = isQuizModule("m" + std::to_string(module));
         for (int level = 0; level < QuestionBank::levelCount; ++level) {
             for (int slot = 0; slot < QuestionBank::slotCount; ++slot) {
-                SCOPED_TRACE("module " + std::to_string(module) + " level " + std::to_string(level) + " slot " +
-                             std::to_string(slot));
+                SCOPED_TRACE("module " + std::to_string(module) + " level " + std::to_string(level) +
+                             " slot " + std::to_string(slot));
                 const auto& row = bank.row(module, level, slot);
                 const bool expected = quiz && level < 3 && slot < 2;
                 for (int field = FieldQuestion; field <= FieldAnswer; ++field) {

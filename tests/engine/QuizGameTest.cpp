@@ -14,9 +14,9 @@ namespace {
 constexpr char cr = '\r';
 
 std::string results(int score, int right, int wrong, int skipped) {
-    return "Your Score is " + std::to_string(score) + cr + "No. of right answers : " + std::to_string(right) + cr +
-           "No. of wrong answers : " + std::to_string(wrong) + cr + "No. of questions not attempted : " +
-           std::to_string(skipped);
+    return "Your Score is " + std::to_string(score) + cr + "No. of right answers : " + std::to_string(right) +
+           cr + "No. of wrong answers : " + std::to_string(wrong) + cr +
+           "No. of questions not attempted : " + std::to_string(skipped);
 }
 
 struct RunCase {
@@ -29,7 +29,9 @@ struct RunCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 } // namespace
 
@@ -72,46 +74,75 @@ TEST_P(WholeRun, endsWithTheResultsAndTheEndFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, WholeRun,
-    ::testing::Values(
-        RunCase{"twoRightAtMedium", Level::Medium,
-                [](GameFixture& f) {
-                    static_cast<WholeRun&>(f).answer("a");
-                    static_cast<WholeRun&>(f).answer("b");
-                },
-                20, 2, 0, 0, {"DisplayImage 0 right.jpg", "DisplayImage 1 right.jpg"}},
-        RunCase{"rightThenWrongAtComplex", Level::Complex,
-                [](GameFixture& f) {
-                    static_cast<WholeRun&>(f).answer("a");
-                    static_cast<WholeRun&>(f).answer("c");
-                },
-                10, 1, 1, 0, {"DisplayImage 0 right.jpg", "DisplayImage 1 wrong.jpg"}},
-        RunCase{"twoWrongAtSimple", Level::Simple,
-                [](GameFixture& f) {
-                    static_cast<WholeRun&>(f).answer("d");
-                    static_cast<WholeRun&>(f).answer("a");
-                },
-                -10, 0, 2, 0, {"DisplayImage 0 wrong.jpg", "DisplayImage 1 wrong.jpg"}},
-        RunCase{"bothSkipped", Level::Medium,
-                [](GameFixture& f) {
-                    static_cast<WholeRun&>(f).skip(MessageResult::Yes);
-                    static_cast<WholeRun&>(f).skip(MessageResult::Yes);
-                },
-                0, 0, 0, 2, {"DisplayImage 0 notattempted.JPG", "DisplayImage 1 notattempted.JPG"}},
-        // The chosen option plays no part once Skip is confirmed.
-        RunCase{"optionThenSkipCountsAsSkipped", Level::Medium,
-                [](GameFixture& f) {
-                    static_cast<WholeRun&>(f).choose("a");
-                    static_cast<WholeRun&>(f).skip(MessageResult::Yes);
-                    static_cast<WholeRun&>(f).answer("b");
-                },
-                10, 1, 0, 1, {"DisplayImage 0 notattempted.JPG", "DisplayImage 1 right.jpg"}},
-        // The key is lower case and compared exactly.
-        RunCase{"letterDifferingInCaseIsWrong", Level::Medium,
-                [](GameFixture& f) {
-                    static_cast<WholeRun&>(f).answer("A");
-                    static_cast<WholeRun&>(f).answer("b");
-                },
-                3, 1, 1, 0, {"DisplayImage 0 wrong.jpg", "DisplayImage 1 right.jpg"}}),
+    ::testing::Values(RunCase{"twoRightAtMedium",
+                              Level::Medium,
+                              [](GameFixture& f) {
+                                  static_cast<WholeRun&>(f).answer("a");
+                                  static_cast<WholeRun&>(f).answer("b");
+                              },
+                              20,
+                              2,
+                              0,
+                              0,
+                              {"DisplayImage 0 right.jpg", "DisplayImage 1 right.jpg"}},
+                      RunCase{"rightThenWrongAtComplex",
+                              Level::Complex,
+                              [](GameFixture& f) {
+                                  static_cast<WholeRun&>(f).answer("a");
+                                  static_cast<WholeRun&>(f).answer("c");
+                              },
+                              10,
+                              1,
+                              1,
+                              0,
+                              {"DisplayImage 0 right.jpg", "DisplayImage 1 wrong.jpg"}},
+                      RunCase{"twoWrongAtSimple",
+                              Level::Simple,
+                              [](GameFixture& f) {
+                                  static_cast<WholeRun&>(f).answer("d");
+                                  static_cast<WholeRun&>(f).answer("a");
+                              },
+                              -10,
+                              0,
+                              2,
+                              0,
+                              {"DisplayImage 0 wrong.jpg", "DisplayImage 1 wrong.jpg"}},
+                      RunCase{"bothSkipped",
+                              Level::Medium,
+                              [](GameFixture& f) {
+                                  static_cast<WholeRun&>(f).skip(MessageResult::Yes);
+                                  static_cast<WholeRun&>(f).skip(MessageResult::Yes);
+                              },
+                              0,
+                              0,
+                              0,
+                              2,
+                              {"DisplayImage 0 notattempted.JPG", "DisplayImage 1 notattempted.JPG"}},
+                      // The chosen option plays no part once Skip is confirmed.
+                      RunCase{"optionThenSkipCountsAsSkipped",
+                              Level::Medium,
+                              [](GameFixture& f) {
+                                  static_cast<WholeRun&>(f).choose("a");
+                                  static_cast<WholeRun&>(f).skip(MessageResult::Yes);
+                                  static_cast<WholeRun&>(f).answer("b");
+                              },
+                              10,
+                              1,
+                              0,
+                              1,
+                              {"DisplayImage 0 notattempted.JPG", "DisplayImage 1 right.jpg"}},
+                      // The key is lower case and compared exactly.
+                      RunCase{"letterDifferingInCaseIsWrong",
+                              Level::Medium,
+                              [](GameFixture& f) {
+                                  static_cast<WholeRun&>(f).answer("A");
+                                  static_cast<WholeRun&>(f).answer("b");
+                              },
+                              3,
+                              1,
+                              1,
+                              0,
+                              {"DisplayImage 0 wrong.jpg", "DisplayImage 1 right.jpg"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFixture, startRunShowsTheFirstQuestionInOrder) {
@@ -120,8 +151,9 @@ TEST_F(GameFixture, startRunShowsTheFirstQuestionInOrder) {
     game.startRun();
     EXPECT_THAT(view.log,
                 ElementsAre("Enable_ButtonNext", "Enable_ButtonQuit", "Hide_startFrame",
-                            "TextHints " + std::string(hintFor("m0")), "display first 1 | 1 | 2 | 3 | 4", "startTick", "ShowOptionButton", "LabelTime 01 : 00",
-                            "enable FrameOptions", "show LabelQn", "tree off", "disableDiffoptionbutton"));
+                            "TextHints " + std::string(hintFor("m0")), "display first 1 | 1 | 2 | 3 | 4",
+                            "startTick", "ShowOptionButton", "LabelTime 01 : 00", "enable FrameOptions",
+                            "show LabelQn", "tree off", "disableDiffoptionbutton"));
     EXPECT_EQ(game.moduleIndex, ModuleIndex{std::int16_t{0}});
     EXPECT_EQ(game.levelIndex, 1);
     EXPECT_EQ(game.questionSlot, 0);
@@ -207,10 +239,10 @@ TEST_F(GameFixture, confirmedQuitEndsTheRunWithoutResults) {
     view.answers.push_back(MessageResult::Ok);
     view.clearLog();
     game.quitRun();
-    EXPECT_THAT(view.log, ElementsAre("stopTick", "message OKCancel: Do you really want to quit?", "LabelTime 01 : 00",
-                                      "HideOptionButton", "LabelScore 0", "hide LabelQn", "hideProgressMarks01",
-                                      "hide FrameImageQN", "Disable_ButtonQuit", "show FrameEnd",
-                                      "enable pictureStart", "enableDiffoptionbutton"));
+    EXPECT_THAT(view.log, ElementsAre("stopTick", "message OKCancel: Do you really want to quit?",
+                                      "LabelTime 01 : 00", "HideOptionButton", "LabelScore 0", "hide LabelQn",
+                                      "hideProgressMarks01", "hide FrameImageQN", "Disable_ButtonQuit",
+                                      "show FrameEnd", "enable pictureStart", "enableDiffoptionbutton"));
     EXPECT_EQ(game.questionPosition, 0);
     EXPECT_EQ(game.score, 0);
     EXPECT_EQ(game.rightCount, 1); // kept until the next run starts
@@ -224,10 +256,11 @@ TEST_F(GameFixture, newGameReturnsToTheModulePage) {
     answer("b");
     view.clearLog();
     game.newGame();
-    EXPECT_THAT(view.log, ElementsAre("LabelTime 01 : 00", "stopTick", "hide FrameEnd", "tree on", "HideOptionButton",
-                                      "hideProgressMarks01", "LabelScore 0", "hide LabelQn", "Disable_ButtonQuit",
-                                      "Disable_ButtonNext", "display_startFrame", "enable pictureStart",
-                                      "clearOptionButton", "enableDiffoptionbutton"));
+    EXPECT_THAT(view.log,
+                ElementsAre("LabelTime 01 : 00", "stopTick", "hide FrameEnd", "tree on", "HideOptionButton",
+                            "hideProgressMarks01", "LabelScore 0", "hide LabelQn", "Disable_ButtonQuit",
+                            "Disable_ButtonNext", "display_startFrame", "enable pictureStart",
+                            "clearOptionButton", "enableDiffoptionbutton"));
     EXPECT_EQ(game.questionPosition, 0);
     EXPECT_EQ(game.rightCount, 2); // counts are reset by the next run
     game.startRun();

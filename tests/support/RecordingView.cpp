@@ -43,7 +43,9 @@ void RecordingView::stopTick() {
 }
 
 MessageResult RecordingView::messageBox(const std::string& text, MessageButtons buttons) {
-    const char* kind = buttons == MessageButtons::Ok ? "OK" : buttons == MessageButtons::YesNo ? "YesNo" : "OKCancel";
+    const char* kind = buttons == MessageButtons::Ok      ? "OK"
+                       : buttons == MessageButtons::YesNo ? "YesNo"
+                                                          : "OKCancel";
     // A box shown while the tick runs would let time pass behind a modal dialog.
     record(std::string("message ") + kind + (tickRunning ? " while ticking: " : ": ") + text);
     messages.push_back(text);

@@ -159,8 +159,10 @@ void FormQnTreeTest::everyNodeShowsThePageOfItsKind() {
 void FormQnTreeTest::informationPageReadsItsPictureWhenFirstShown_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("picture");
-    QTest::addRow("m28") << "picProdList" << ":/pictures/prodlist.bmp";
-    QTest::addRow("m29") << "PictureHowToOrder" << ":/pictures/howtoorder.bmp";
+    QTest::addRow("m28") << "picProdList"
+                         << ":/pictures/prodlist.bmp";
+    QTest::addRow("m29") << "PictureHowToOrder"
+                         << ":/pictures/howtoorder.bmp";
 }
 
 // A page the user never opens holds no decoded picture; once opened, it shows the whole picture.
@@ -286,8 +288,8 @@ void FormQnTreeTest::startControlOpensSideWindowsWithoutARun() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The module page stays up after a click on "Test"; its start control must still play that module, at the level
-// the user chose.
+// The module page stays up after a click on "Test"; its start control must still play that module, at the
+// level the user chose.
 void FormQnTreeTest::startControlAfterTheTestNodePlaysThePagesModule() {
     Harness h;
     h.clickNode("m1");

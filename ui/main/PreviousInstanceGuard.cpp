@@ -11,7 +11,8 @@ bool passPreviousInstanceGuard(const InstanceGuard& guard, const ProcessEnd& end
         return true;
     }
     QMessageBox message(QMessageBox::NoIcon, QString::fromUtf8(AppTitle),
-                        QStringLiteral("One instance of Quor-vex 4.0 is already open."), QMessageBox::NoButton);
+                        QStringLiteral("One instance of Quor-vex 4.0 is already open."),
+                        QMessageBox::NoButton);
     setPlainStandardButtons(message, QMessageBox::Ok);
     message.setObjectName(QStringLiteral("MessageAlreadyOpen"));
     message.exec();
