@@ -20,9 +20,16 @@ game_pid=$!
 wait_for 300 window_of_size "$game_pid" "$main_window_size" >/dev/null || fail "no main window"
 main=$(window_of_size "$game_pid" "$main_window_size")
 
+# Under load the window manager may not manage the freshly mapped window yet, and then takes the
+# keys for no window: Alt+F4 is pressed only once it has made the main window the active one.
+activate_main() {
+  xdotool windowactivate "$main" 2>/dev/null
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]
+}
+
 # Alt+F4 to the active window, as a user closes it; the window manager asks it to close.
 close_by_keyboard() {
-  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+  wait_for 200 activate_main || fail "the window manager never made the main window active"
   xdotool key alt+F4
 }
 
