@@ -3,6 +3,8 @@
 // level and answer buttons, headings and texts), and no picture. Its peak resident memory once shown
 // is what the main window's controls cost before any picture of the game is read.
 #include "BenchApplication.h"
+#include "FormQnLayout.h"
+#include "LayoutQt.h"
 #include "Level.h"
 #include "ModuleCatalogue.h"
 
@@ -41,7 +43,7 @@ Control* place(QWidget* window, const QString& caption, const QRect& geometry, c
 int main(int argc, char* argv[]) {
     BenchApplication app(argc, argv);
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    window.setFixedSize(798, 593);
+    window.setFixedSize(LayoutQt::size(Layout::FormQn::window));
 
     auto* tree = new QTreeWidget(&window);
     tree->setGeometry(8, 69, 216, 181);
