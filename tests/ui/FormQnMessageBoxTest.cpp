@@ -32,6 +32,7 @@ private slots:
     void eachBoxAnsweredByItsButtonsAndKeys_data();
     void eachBoxAnsweredByItsButtonsAndKeys();
     void boxesShowTheWholeTitleAndBalanceTheResults();
+    void longTextsShowWhole();
     void showAnswerNamesTheOptionAsShownWithTheNewScore_data();
     void showAnswerNamesTheOptionAsShownWithTheNewScore();
     void timeFieldFollowsTheTimeBoxBetweenRuns();
@@ -219,6 +220,32 @@ void FormQnMessageBoxTest::boxesShowTheWholeTitleAndBalanceTheResults() {
                                                        .arg(place.right())
                                                        .arg(boxWidth)));
     }
+}
+
+// A text that wraps, such as the notice naming the records' folder, keeps every line in the box.
+void FormQnMessageBoxTest::longTextsShowWhole() {
+    Harness h;
+    h.form.setMessageHook({});
+    RealMessageBox boxes;
+    int needed = 0;
+    int given = 0;
+    bool inside = false;
+    boxes.answerEach([&](const QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        needed = label->heightForWidth(label->width());
+        given = label->height();
+        inside = box.rect().contains(QRect(label->mapTo(&box, QPoint(0, 0)), label->size()));
+        return std::make_pair(Button::Ok, Press::Enter);
+    });
+    h.form.messageBox(
+        "Quor-vex cannot save your progress: the folder \"/tmp/tmp.V6eOJ7lfBt/quorvex\" could not "
+        "be made, since a file of that name is in the way. Your progress is kept until the game "
+        "ends.",
+        MessageButtons::Ok);
+    boxes.stop();
+    QCOMPARE(boxes.seen().size(), 1);
+    QVERIFY2(given >= needed, qPrintable(QStringLiteral("%1 px for %2 px of text").arg(given).arg(needed)));
+    QVERIFY(inside);
 }
 
 void FormQnMessageBoxTest::showAnswerNamesTheOptionAsShownWithTheNewScore_data() {

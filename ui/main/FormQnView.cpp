@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -67,7 +68,14 @@ void widenAndBalance(QMessageBox& box) {
     int columnSpan = 0;
     grid->getItemPosition(labelIndex, &row, &column, &rowSpan, &columnSpan);
     grid->removeWidget(label);
-    grid->addWidget(label, row, 0, rowSpan, grid->columnCount(), Qt::AlignHCenter);
+    // Centred between stretches rather than by the grid's alignment: the box takes its height from
+    // the label's lines at the width the row gives it, which only a box layout hands on as the
+    // width the label gets, so that a wrapped text keeps all its lines.
+    auto* centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addWidget(label);
+    centred->addStretch();
+    grid->addLayout(centred, row, 0, rowSpan, grid->columnCount());
 }
 
 void showAndEnable(QWidget* widget, bool on) {
