@@ -35,6 +35,8 @@ wait_for 200 window_of_type "$game_pid" _NET_WM_WINDOW_TYPE_DIALOG >/dev/null ||
 screenshot "kept-records-$case"
 answer_message "$game_pid" Return "the notice"
 no_message "$game_pid" || fail "a second box after the notice"
+[ "$(window_of_size "$game_pid" "$main_window_size")" = "$main" ] || fail "the main window is not shown after the notice"
+xwininfo -id "$main" | grep -q 'Map State: IsViewable' || fail "the main window cannot take the keys after the notice"
 
 # The first Maths module, a text run, to its results.
 focus_tree_root "$main"
