@@ -22,6 +22,17 @@
 #include <utility>
 #include <vector>
 
+// The node of the main window's module tree whose key is `key` ("m0", "Test"), or nullptr.
+inline QTreeWidgetItem* treeNode(const FormQn& form, const QString& key) {
+    for (QTreeWidgetItemIterator it(form.findChild<QTreeWidget*>(QStringLiteral("TreeViewModules")));
+         *it != nullptr; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == key) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
 class MainWindowHarness : public MainWindowTestParts {
 public:
     // Over a scripted random source: {0.1, 0.9} asks slot 0 first, {0.9, 0.1} slot 1 first.
@@ -65,14 +76,11 @@ public:
     void clickOption(int index) const { click(QStringLiteral("Option%1").arg(index + 1)); }
 
     QTreeWidgetItem* node(const QString& key) const {
-        for (QTreeWidgetItemIterator it(control<QTreeWidget>(QStringLiteral("TreeViewModules")));
-             *it != nullptr; ++it) {
-            if ((*it)->data(0, Qt::UserRole).toString() == key) {
-                return *it;
-            }
+        QTreeWidgetItem* found = treeNode(form, key);
+        if (found == nullptr) {
+            qWarning("no node %s", qPrintable(key));
         }
-        qWarning("no node %s", qPrintable(key));
-        return nullptr;
+        return found;
     }
 
     // Opens the node's parents, as clicks on their expand boxes would, and clicks the node's row.

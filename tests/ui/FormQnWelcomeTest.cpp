@@ -136,13 +136,10 @@ void FormQnWelcomeTest::sideWindowsOpenOnlyThroughWhatTheProgramGives() {
                          },
                          [&] { opened << QStringLiteral("poster"); }};
     FormQn form(parts);
-    auto* tree = form.findChild<QTreeWidget*>(QStringLiteral("TreeViewModules"));
     for (const char* key : {"m26", "m10"}) {
-        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
-            if ((*it)->data(0, Qt::UserRole).toString() == QLatin1String(key)) {
-                form.TreeViewModules_NodeClick(*it);
-            }
-        }
+        QTreeWidgetItem* node = treeNode(form, QLatin1String(key));
+        QVERIFY(node != nullptr);
+        form.TreeViewModules_NodeClick(node);
         form.pictureStart_Click();
     }
     QCOMPARE(opened, (QStringList{"flash cards", "poster"}));
