@@ -16,6 +16,16 @@ namespace ControlKit {
 
 QFont font(const char* family, double points, bool bold = false);
 
+// A face and size a window uses, named once so that whoever reads fonts ahead reads the same ones.
+struct FontUse {
+    const char* family;
+    double points;
+    bool bold = false;
+};
+inline QFont font(const FontUse& use) {
+    return font(use.family, use.points, use.bold);
+}
+
 // A check box or option button that a click anywhere on its row presses, not only on its mark and
 // caption, as the layout's boxes do.
 template <typename Button> class WholeRow : public Button {

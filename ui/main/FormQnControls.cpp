@@ -56,8 +56,8 @@ void buildStartFrame(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     inside.window(c.picProdList);
     inside.window(c.PictureHowToOrder);
 
-    const QFont para = font("Georgia", 9.75, true);
-    const QFont steps = font("Verdana", 11.25, true);
+    const QFont para = font(FormQnFonts::paragraph);
+    const QFont steps = font(FormQnFonts::steps);
     c.LabelSuiteProd = textLabel(f, L::LabelSuiteProd, "Our Product Suite:", para, Qt::AlignHCenter);
     c.LabelSuiteProd->hide();
     c.labelThirdPara =
@@ -107,7 +107,7 @@ void buildPictureAndEndFrames(FormQnControls& c, QWidget* window, StackingOrder&
     setTextColour(c.FrameEnd, linkText);
     c.FrameEnd->hide();
     stack.window(c.FrameEnd);
-    const QFont link = font("Verdana", 11.25, true);
+    const QFont link = font(FormQnFonts::steps);
     c.LabelHere = place<ClickableLabel>(c.FrameEnd, L::LabelHere);
     c.LabelHere->setText(QStringLiteral("Click here"));
     c.LabelHere->setFont(link);
@@ -135,7 +135,7 @@ void buildOptions(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     for (std::size_t i = 0; i < c.Option.size(); ++i) {
         auto* option = place<WholeRow<QRadioButton>>(c.FrameOptions, L::Option[i]);
         option->setText(option->objectName());
-        option->setFont(font("Verdana", 8.25));
+        option->setFont(font(FormQnFonts::option));
         setBackground(option, stripBack);
         c.answerOptions->addButton(option, static_cast<int>(i));
         c.Option[i] = option;
@@ -146,7 +146,7 @@ void buildOptions(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     }
 
     c.levelOptions = new QButtonGroup(window);
-    const QFont levelFont = font("Arial", 9.75);
+    const QFont levelFont = font(FormQnFonts::text);
     auto level = [&](const Layout::Control& control, Level choice) {
         auto* option = place<WholeRow<QRadioButton>>(window, control);
         const std::string_view caption = levelName(choice);
@@ -167,7 +167,7 @@ void buildOptions(FormQnControls& c, QWidget* window, StackingOrder& stack) {
 void buildQuestionFrame(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.FrameQn = frame(window, L::FrameQn, windowBack, true);
     stack.window(c.FrameQn);
-    const QFont question = font("Verdana", 15.75);
+    const QFont question = font(FormQnFonts::question);
     c.LabelQn1 = textLabel(c.FrameQn, L::LabelQn1, "", question, Qt::AlignHCenter);
     c.LabelQn = textLabel(c.FrameQn, L::LabelQn, "", question, Qt::AlignHCenter);
     setBackground(c.LabelQn1, questionBack);
@@ -179,7 +179,7 @@ void buildQuestionFrame(FormQnControls& c, QWidget* window, StackingOrder& stack
 
 void buildTree(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.TreeViewModules = place<QTreeWidget>(window, L::TreeViewModules);
-    c.TreeViewModules->setFont(font("Arial", 9.75));
+    c.TreeViewModules->setFont(font(FormQnFonts::text));
     c.TreeViewModules->setHeaderHidden(true);
     c.TreeViewModules->setColumnCount(1);
     c.TreeViewModules->setIconSize(QSize(16, 16));
@@ -213,9 +213,9 @@ void buildLabelsAndImages(FormQnControls& c, QWidget* window, StackingOrder& sta
     c.LabelMainMinimize = hotSpot(window, L::LabelMainMinimize, stack);
     c.Label3 = hotSpot(window, L::Label3, stack);
 
-    c.LabelBreadcrum2 = textLabel(window, L::LabelBreadcrum2, " Difficulty Level:", font("Arial", 9.75));
+    c.LabelBreadcrum2 = textLabel(window, L::LabelBreadcrum2, " Difficulty Level:", font(FormQnFonts::text));
     c.LabelBreadcrum1 =
-        textLabel(window, L::LabelBreadcrum1, " You're at Module:", font("Arial", 9.75, true));
+        textLabel(window, L::LabelBreadcrum1, " You're at Module:", font(FormQnFonts::textBold));
     for (QLabel* crumb : {c.LabelBreadcrum2, c.LabelBreadcrum1}) {
         setBackground(crumb, stripBack);
         setTextColour(crumb, breadcrumbText);
@@ -228,7 +228,7 @@ void buildLabelsAndImages(FormQnControls& c, QWidget* window, StackingOrder& sta
         stack.light(c.ImageQn1[i]);
     }
 
-    const QFont field = font("Verdana", 9.75, true);
+    const QFont field = font(FormQnFonts::field);
     c.LabelScore = textLabel(window, L::LabelScore, "", field, Qt::AlignRight);
     c.LabelTime = textLabel(window, L::LabelTime, "", field);
     c.LabelTime->setWordWrap(false); // one line, its font fitted to the box (see setTimeText)
@@ -263,7 +263,7 @@ FormQnControls buildFormQnControls(QWidget* window) {
     c.CheckShowAnswer = place<WholeRow<QCheckBox>>(window, L::CheckShowAnswer);
     c.CheckShowAnswer->setText(QStringLiteral("Show answer after every mistake"));
     for (QCheckBox* box : {c.CheckTimeConstraint, c.CheckShowAnswer}) {
-        box->setFont(font("Arial", 9.75));
+        box->setFont(font(FormQnFonts::text));
         setBackground(box, windowBack);
         stack.window(box);
     }
@@ -277,7 +277,7 @@ FormQnControls buildFormQnControls(QWidget* window) {
     c.TextHints->setReadOnly(true);
     c.TextHints->setFocusPolicy(Qt::NoFocus); // nothing to do there; a read-only box shows no caret
     c.TextHints->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c.TextHints->setFont(font("Arial", 9.75));
+    c.TextHints->setFont(font(FormQnFonts::text));
     setBackground(c.TextHints, windowBack);
     c.TextHints->setPlainText(QStringLiteral("Please select the levels to start the game.\n"));
     stack.window(c.TextHints);

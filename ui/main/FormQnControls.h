@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ControlKit.h"
+
 #include <array>
 
 class ClickableLabel;
@@ -12,6 +14,18 @@ class QRadioButton;
 class QTimer;
 class QTreeWidget;
 class QWidget;
+
+// The faces and sizes of the main window's texts.
+namespace FormQnFonts {
+inline constexpr ControlKit::FontUse text{"Arial", 9.75};
+inline constexpr ControlKit::FontUse textBold{"Arial", 9.75, true};
+inline constexpr ControlKit::FontUse paragraph{"Georgia", 9.75, true};
+inline constexpr ControlKit::FontUse option{"Verdana", 8.25};
+inline constexpr ControlKit::FontUse field{"Verdana", 9.75, true};
+inline constexpr ControlKit::FontUse steps{"Verdana", 11.25, true};
+inline constexpr ControlKit::FontUse question{"Verdana", 15.75};
+inline constexpr std::array all{text, textBold, paragraph, option, field, steps, question};
+} // namespace FormQnFonts
 
 // The controls of the main window, named as the window names them. Built once with the window,
 // owned by it through Qt parents.
