@@ -1,5 +1,7 @@
 #include "CardScheduler.h"
 
+#include "ComeBackText.h"
+
 #include <algorithm>
 
 namespace {
@@ -52,4 +54,12 @@ CardScheduler::Review CardScheduler::review(const CardKey& card, const CardSched
 
 int CardScheduler::daysUntilDue(const CardSchedule& before, Grade grade, int today) const {
     return review({}, before, grade, today).after.dueDay - today;
+}
+
+std::array<std::string, 4> CardScheduler::comeBackTexts(const CardSchedule& before, int today) const {
+    std::array<std::string, 4> texts;
+    for (Grade grade : {Grade::Again, Grade::Hard, Grade::Good, Grade::Easy}) {
+        texts[static_cast<std::size_t>(grade) - 1] = comeBackText(daysUntilDue(before, grade, today));
+    }
+    return texts;
 }

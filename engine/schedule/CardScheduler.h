@@ -5,7 +5,9 @@
 #include "Fsrs.h"
 #include "ReviewLogEntry.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 // Applies a grade to a card's schedule on a given day. The day always comes from the caller; nothing
 // here reads a clock.
@@ -28,6 +30,8 @@ public:
                   std::int64_t time = 0) const;
     // Days from today until the card comes back after this grade; 0 is again today.
     int daysUntilDue(const CardSchedule& before, Grade grade, int today) const;
+    // What the grade buttons, Again to Easy, say of when the card comes back.
+    std::array<std::string, 4> comeBackTexts(const CardSchedule& before, int today) const;
 
 private:
     Fsrs model_;

@@ -1,7 +1,5 @@
 #include "StudySession.h"
 
-#include "ComeBackText.h"
-
 #include <algorithm>
 #include <cassert>
 #include <utility>
@@ -72,12 +70,7 @@ const CardSchedule& StudySession::currentSchedule() const {
 }
 
 std::array<std::string, 4> StudySession::comeBackTexts() const {
-    std::array<std::string, 4> texts;
-    for (Grade grade : {Grade::Again, Grade::Hard, Grade::Good, Grade::Easy}) {
-        texts[static_cast<std::size_t>(grade) - 1] =
-            comeBackText(scheduler_.daysUntilDue(currentSchedule(), grade, today_));
-    }
-    return texts;
+    return scheduler_.comeBackTexts(currentSchedule(), today_);
 }
 
 CardScheduler::Review StudySession::grade(Grade grade, std::int64_t time) {
