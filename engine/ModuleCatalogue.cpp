@@ -22,18 +22,27 @@ constexpr std::array<CatalogueEntry, catalogueSize> entries{{
           "Line up the decimal points first. For a difference, check the sign and the last digits before the "
           "whole number."),
     entry("m1", "Multiplication", "Maths", Quiz,
-          "Split one factor: 37*102 = 37*100 + 37*2. The last digits of the product rule out most options."),
+          "Split one factor: 37*102 = 37*100 + 37*2 = 3774. Work the product out in full: the options often "
+          "share their size and their last digits."),
     entry("m2", "Approximate Reverse Multiplication", "Maths", Quiz,
           "The products can lie within a few units of each other, so work each one out exactly "
           "(37*18 = 37*20 - 37*2 = 666) and keep the one nearest the target."),
-    entry("m3", "Approximation in Multiplication", "Maths", Quiz,
-          "Round both factors, multiply, then compare the options' first digits and decimal places."),
-    entry("m4", "Squares, Cubes, Squares and Cube Roots", "Maths", Quiz,
-          "Learn squares to 30 and cubes to 20. A square ending in 1 has a root ending in 1 or 9."),
+    entry(
+        "m3", "Approximation in Multiplication", "Maths", Quiz,
+        "Rounding both factors can land on a wrong option, so multiply exactly, splitting one factor: "
+        "12.5*8.2 = 12.5*8 + 12.5*0.2 = 100 + 2.5 = 102.5. The answer is the product rounded to the options' "
+        "decimal places."),
+    entry(
+        "m4", "Squares, Cubes, Squares and Cube Roots", "Maths", Quiz,
+        "Learn the squares and cubes to 20 from the poster. For a larger root, find the two squares it lies "
+        "between and use the last digit: 841 lies between 28*28 = 784 and 30*30 = 900 and ends in 1, so its "
+        "root ends in 1 or 9: 29."),
     entry("m5", "Division", "Maths", Quiz,
-          "Estimate the quotient from the first digits, then check it with the last digit of the divisor."),
+          "Estimate the quotient from the leading digits (58380/973 is near 58000/1000 = 58, a little more), "
+          "then multiply back: the right quotient times the divisor gives the dividend exactly."),
     entry("m6", "Approximation in Division", "Maths", Quiz,
-          "Divide the leading digits for the whole part; options usually differ in the first decimal."),
+          "Find the whole part first, then divide the remainder for the decimals: 29063.6/452 is 64, as "
+          "452*64 = 28928, and the remainder 135.6/452 = 0.3 gives 64.3."),
     entry("m7", "Inverse and Percentage", "Maths", Quiz,
           "Know 1/2 to 1/20 as decimals: 1/8 = 0.125 = 12.5%. x% of y equals y% of x."),
     entry("m8", "Shortcuts and Vedic Maths", "Maths", Quiz,
@@ -68,7 +77,8 @@ constexpr std::array<CatalogueEntry, catalogueSize> entries{{
     entry("m17", "Synonyms", "Verbal", Quiz,
           "Think of the word in a sentence; the right option fits the same sentence."),
     entry("m18", "Antonyms", "Verbal", Quiz,
-          "Decide whether the word is positive or negative first; the opposite has the other tone."),
+          "Put the word in a sentence and look for the option that says the reverse. Beware of options that "
+          "mean the same as the word or only sound like it."),
     entry("m19", "Odd Man Out", "Verbal", Quiz,
           "Group the words by kind, use or part of speech; the odd one fits no group."),
     entry("m20", "Analogies", "Verbal", Quiz,

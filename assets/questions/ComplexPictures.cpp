@@ -16,7 +16,7 @@ QuestionPicture departmentShare() {
     chart.values = {60, 25, 35, 50, 30};
     chart.ask = ChartQuestion::Ask::ShareOfTotal;
     chart.from = 1;
-    chart.captions = {"12.5", "15", "17.5", "20"};
+    chart.captions = {"12.5", "15.0", "17.5", "20.0"};
     return {"DIQnC1.jpg", 11, complex, 0, chart};
 }
 
@@ -31,7 +31,7 @@ QuestionPicture cafeDrinks() {
     chart.ask = ChartQuestion::Ask::PercentChange;
     chart.from = 2;
     chart.to = 3;
-    chart.captions = {"-12.5", "-10", "-7.5", "-5"};
+    chart.captions = {"-12.5", "-10.0", "-7.5", "-5.0"};
     return {"DIQnC2.jpg", 11, complex, 1, chart};
 }
 
@@ -142,7 +142,7 @@ QuestionPicture doctorOrder() {
                        "through the water to reach the village.";
     jumbled.parts = {"after the storm,", "to reach the village.", "old jeep through the water",
                      "Although the road was flooded", "the brave doctor drove his"};
-    jumbled.captions = {"STPRQ", "SPRTQ", "SPTRQ", "PSTRQ"};
+    jumbled.captions = {"STPRQ", "SPRTQ", "SPTRQ", "SRTPQ"};
     return {"JumbledC1.gif", 25, complex, 0, jumbled};
 }
 
@@ -153,7 +153,7 @@ QuestionPicture hostessOrder() {
         "she had cooked for everyone.";
     jumbled.parts = {"to eat the meal that", "Not until the last guest had left",
                      "she had cooked for everyone.", "sit down", "did the tired hostess"};
-    jumbled.captions = {"QSTPR", "TQSPR", "QTPSR", "QTSPR"};
+    jumbled.captions = {"QSTPR", "QPSTR", "QTPSR", "QTSPR"};
     return {"JumbledC2.gif", 25, complex, 1, jumbled};
 }
 

@@ -65,7 +65,7 @@ QuestionPicture flagMirror() {
 
 QuestionPicture dotsAndSides() {
     OddFigureQuestion odd;
-    odd.figures = {Figure{3, false, -1, 3}, Figure{4, true, -1, 5}, Figure{5, false, -1, 5},
+    odd.figures = {Figure{3, false, -1, 3}, Figure{4, true, -1, 2}, Figure{5, false, -1, 5},
                    Figure{6, true, -1, 6}};
     return {"Qn2.jpg", 13, medium, 1, odd};
 }
@@ -138,9 +138,9 @@ QuestionPicture lighthouseOrder() {
     JumbledQuestion jumbled;
     jumbled.sentence = "The old lighthouse keeper climbed the winding stairs every evening at dusk "
                        "to light the great lamp.";
-    jumbled.parts = {"every evening at dusk", "to light the great lamp.", "climbed the winding stairs",
-                     "The old lighthouse keeper"};
-    jumbled.captions = {"PQRS", "PQSR", "SRPQ", "SQPR"};
+    jumbled.parts = {"every evening at dusk", "the great lamp.", "climbed the winding stairs",
+                     "The old lighthouse keeper", "to light"};
+    jumbled.captions = {"STRPQ", "SRTPQ", "SRPTQ", "SPTRQ"};
     return {"Jumbled1.gif", 25, medium, 0, jumbled};
 }
 
@@ -151,7 +151,7 @@ QuestionPicture monsoonOrder() {
     jumbled.parts = {"that would feed them through the winter.", "hurried out to their fields",
                      "When the monsoon rains finally arrived,", "to plant the rice",
                      "the farmers of the valley"};
-    jumbled.captions = {"PRTQS", "PRQST", "TSPRQ", "RTQSP"};
+    jumbled.captions = {"RQTSP", "RTSQP", "RSQTP", "RTQSP"};
     return {"Jumbled2.gif", 25, medium, 1, jumbled};
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,7 +72,7 @@ TEST(ContentKeys, arithmeticKeysNameTheComputedAnswer) {
         {5, 1, 1, 10440.0 / 348},
         {6, 1, 0, 25377.78 / 687},
         {6, 1, 1, 29063.6 / 452},
-        {7, 1, 0, 3.0 / 9.0}, // the inverse of 9/3
+        {7, 1, 0, 9.0 / 25}, // the inverse of 25/9
         {7, 1, 1, 0.60 * 47},
         {8, 1, 0, 174.0 * 166},
         {8, 1, 1, 148.0 * 132},
@@ -288,6 +290,255 @@ TEST(ContentKeys, wordOptionsShareTheCaseOfTheirFirstLetter) {
                 }
                 EXPECT_EQ(capitals.size(), 1u);
             }
+        }
+    }
+}
+
+// Two options that read alike would both be right, or both wrong with no right one left.
+TEST(ContentKeys, everyOptionOfAQuestionIsDistinct) {
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    for (int module = 0; module < QuestionBank::moduleCount; ++module) {
+        for (int level = 0; level < 3; ++level) {
+            for (int slot = 0; slot < 2; ++slot) {
+                const QuestionRow& row = bank.row(module, level, slot);
+                if (row[FieldQuestion].empty()) {
+                    continue;
+                }
+                const std::set<std::string> captions(row.begin() + FieldOption1, row.begin() + FieldAnswer);
+                EXPECT_EQ(captions.size(), 4u) << row[FieldQuestion];
+            }
+        }
+    }
+}
+
+namespace {
+
+// Digits after the decimal point of a number caption; -1 for a caption that is no number.
+int decimalPlaces(const std::string& caption) {
+    const auto start = caption.find_first_not_of('-');
+    if (start == std::string::npos || caption.find_first_not_of("0123456789.", start) != std::string::npos) {
+        return -1;
+    }
+    const auto point = caption.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(caption.size() - point - 1);
+}
+
+// The value of "n" or "p/q".
+double fraction(const std::string& text) {
+    const auto slash = text.find('/');
+    return slash == std::string::npos ? std::stod(text)
+                                      : std::stod(text.substr(0, slash)) / std::stod(text.substr(slash + 1));
+}
+
+} // namespace
+
+// "Inverse of x": the key is 1/x written to the options' decimal places, and the options differ.
+TEST(ContentKeys, anInverseQuestionsKeyIsOneOverXAndItsOptionsDiffer) {
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    const std::string prefix = "Inverse of ";
+    int asked = 0;
+    for (int level = 0; level < 3; ++level) {
+        for (int slot = 0; slot < 2; ++slot) {
+            const std::string& question = bank.cell(7, level, slot, FieldQuestion);
+            if (question.rfind(prefix, 0) != 0) {
+                continue;
+            }
+            SCOPED_TRACE(question);
+            ++asked;
+            const double inverse = 1.0 / fraction(question.substr(prefix.size()));
+            const std::string& key = bank.cell(7, level, slot, FieldOption1 + keyIndex(bank, 7, level, slot));
+            const double scale = std::pow(10.0, decimalPlaces(key));
+            EXPECT_DOUBLE_EQ(std::stod(key), std::round(inverse * scale) / scale);
+            EXPECT_EQ(keyIndex(bank, 7, level, slot), closestOption(bank, 7, level, slot, inverse));
+        }
+    }
+    EXPECT_EQ(asked, 3);
+}
+
+// Options of one question share one case and one number format, or the odd one out is a clue. The Medium
+// rows keep the captions they were given, so the number format is held for the other two levels.
+TEST(ContentKeys, optionsOfOneQuestionShareOneNumberFormat) {
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    for (int module = 0; module < QuestionBank::moduleCount; ++module) {
+        for (int level : {0, 2}) {
+            for (int slot = 0; slot < 2; ++slot) {
+                const QuestionRow& row = bank.row(module, level, slot);
+                std::set<int> places;
+                for (int i = FieldOption1; i <= FieldOption4; ++i) {
+                    places.insert(decimalPlaces(row[static_cast<std::size_t>(i)]));
+                }
+                if (places.count(-1) == 0) {
+                    EXPECT_EQ(places.size(), 1u) << row[FieldQuestion];
+                }
+            }
+        }
+    }
+}
+
+// A word question gives itself away when only the key can be the asked word's part of speech, and has no
+// sure answer when the key cannot be; in an odd-man-out question no option is alone in its part of speech.
+TEST(ContentKeys, wordOptionsAgreeInPartOfSpeech) {
+    enum Pos : unsigned { noun = 1, verb = 2, adjective = 4, adverb = 8 };
+    struct Case {
+        int module, level, slot;
+        unsigned asked; // 0 for an odd-man-out question
+        std::array<unsigned, 4> options;
+    };
+    const Case cases[] = {
+        {17, 0, 0, adjective, {adjective, adjective, adjective, adjective}},  // Happy
+        {17, 0, 1, verb, {verb, verb, verb | noun, verb | noun}},             // Begin
+        {17, 1, 0, noun, {noun, noun, noun, noun}},                           // Conciliation
+        {17, 1, 1, noun | verb, {noun, noun | verb, noun | verb, adjective}}, // Approach
+        {17, 2, 0, adjective, {adjective, adjective, adjective, adjective}},  // Ephemeral
+        {17, 2, 1, adjective, {adjective, adjective, adjective, adjective}},  // Obsequious
+        {18, 0, 0, adjective, {adjective, adjective, adjective, adjective}},  // Ancient
+        {18, 0, 1, adjective, {adjective, adjective, adjective, adjective}},  // Generous
+        {18, 1, 0, noun, {noun | verb, noun, noun | verb, noun}},             // Fulmination
+        {18, 1, 1, noun, {noun, noun, noun, noun}},                           // Truculence
+        {18, 2, 0, adjective, {adjective, adjective, adjective, adjective}},  // Garrulous
+        {18, 2, 1, adjective, {adjective, adjective, adjective, adjective}},  // Ebullient
+        {19, 0, 0, 0, {noun, noun, noun, noun}},                              // carrot, apple, ...
+        {19, 0, 1, 0, {noun, noun, noun, noun}},                              // triangle, circle, ...
+        {19, 1, 0, 0, {noun, noun, noun, noun}},                              // gazette, novel, ...
+        {19, 1, 1, 0, {noun, noun, noun, noun}},                              // violinist, poet, ...
+        {19, 2, 0, 0, {adjective, adjective, adjective, adjective}},          // tranquil, serene, ...
+        {19, 2, 1, 0, {noun, noun, noun, noun}},                              // sonnet, ode, ...
+        {23, 0, 0, noun, {noun, noun, noun, noun}},                           // One who writes books
+        {23, 0, 1, noun, {noun, noun, noun, noun}},                           // A place where books ...
+        {23, 1, 0, adjective, {adjective, adjective | noun, adjective | noun, adjective}}, // Unpredictable...
+        {23, 1, 1, adjective, {adjective, adjective, adjective, adjective | adverb}},      // Compliant...
+        {23, 2, 0, noun, {noun, noun, noun, noun}},                                        // many languages
+        {23, 2, 1, noun, {noun, noun, noun, noun}},                                        // Fear of heights
+    };
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(bank.cell(c.module, c.level, c.slot, FieldQuestion) + " (" +
+                     bank.cell(c.module, c.level, c.slot, FieldOption1) + ", ...)");
+        const auto key = static_cast<std::size_t>(keyIndex(bank, c.module, c.level, c.slot));
+        if (c.asked != 0) {
+            EXPECT_NE(c.options[key] & c.asked, 0u) << "the key cannot be the asked word's part of speech";
+            const auto fitting = std::count_if(c.options.begin(), c.options.end(),
+                                               [&](unsigned pos) { return (pos & c.asked) != 0; });
+            EXPECT_GT(fitting, 1) << "only the key fits the asked word's part of speech";
+        } else {
+            const unsigned shared =
+                std::accumulate(c.options.begin(), c.options.end(), ~0u, std::bit_and<>());
+            EXPECT_NE(shared, 0u) << "an option stands alone in its part of speech";
+        }
+    }
+}
+
+// Answers that a dictionary also gives for the asked word or phrase are not offered beside the key.
+TEST(ContentKeys, noDistractorIsASecondDefensibleAnswer) {
+    const struct {
+        int module, level, slot;
+        std::vector<std::string> defensible;
+    } cases[] = {
+        {17, 1, 0, {"friendly", "reconciliation", "peacemaking"}},        // Conciliation
+        {23, 1, 1, {"Submissive", "Obedient", "Meek"}},                   // Compliant; Obeying; Yielding
+        {24, 1, 0, {"To quit", "To stop", "To end one's participation"}}, // Cash in one's chips
+        {19, 1, 1, {"artist", "actor", "performer"}},                     // the umbrella of the others
+        {23, 2, 0, {"Linguist", "Multilingual"}},                         // speaks many languages
+    };
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(bank.cell(c.module, c.level, c.slot, FieldQuestion));
+        for (int i = 0; i < 4; ++i) {
+            const std::string& option = bank.cell(c.module, c.level, c.slot, FieldOption1 + i);
+            EXPECT_EQ(std::count(c.defensible.begin(), c.defensible.end(), option), 0) << option;
+        }
+    }
+}
+
+// A letter code's key must not stand apart from its distractors: counted digit by digit, it is not the
+// option farthest from the other three.
+TEST(ContentKeys, aLetterCodesKeyDoesNotStandApartFromItsDistractors) {
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    const auto distance = [](const std::string& a, const std::string& b) {
+        std::size_t d = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            d += a[i] != b[i] ? 1 : 0;
+        }
+        return d;
+    };
+    for (int level = 0; level < 3; ++level) {
+        for (int slot = 0; slot < 2; ++slot) {
+            SCOPED_TRACE(bank.cell(16, level, slot, FieldQuestion));
+            std::array<std::size_t, 4> apart{};
+            for (int i = 0; i < 4; ++i) {
+                for (int j = 0; j < 4; ++j) {
+                    apart[static_cast<std::size_t>(i)] +=
+                        distance(bank.cell(16, level, slot, FieldOption1 + i),
+                                 bank.cell(16, level, slot, FieldOption1 + j));
+                }
+            }
+            const auto key = static_cast<std::size_t>(keyIndex(bank, 16, level, slot));
+            const auto farther =
+                std::count_if(apart.begin(), apart.end(), [&](std::size_t a) { return a >= apart[key]; });
+            EXPECT_GT(farther, 1) << "the key is the option farthest from the others";
+        }
+    }
+}
+
+namespace {
+
+// A decimal caption as an exact count of its smallest unit: "12.5" with 2 places gives 1250.
+long long scaled(const std::string& text, int places) {
+    const auto point = text.find('.');
+    std::string digits = text.substr(0, point);
+    std::string fractionDigits = point == std::string::npos ? "" : text.substr(point + 1);
+    fractionDigits.resize(static_cast<std::size_t>(places), '0');
+    return std::stoll(digits + fractionDigits);
+}
+
+} // namespace
+
+// The multiplication hint: the key is the exact product of the two factors, rounded (half up) to the
+// options' decimal places; a rough rounding of the factors is not enough.
+TEST(ContentKeys, approximateProductsKeyTheExactProductRoundedToTheOptions) {
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    for (int level = 0; level < 3; ++level) {
+        for (int slot = 0; slot < 2; ++slot) {
+            const std::string& question = bank.cell(3, level, slot, FieldQuestion);
+            SCOPED_TRACE(question);
+            const auto star = question.find('*');
+            const std::string a = question.substr(0, star), b = question.substr(star + 1);
+            const int placesA = decimalPlaces(a), placesB = decimalPlaces(b);
+            const long long exact =
+                scaled(a, placesA) * scaled(b, placesB); // in units of 10^-(placesA+placesB)
+            const std::string& key = bank.cell(3, level, slot, FieldOption1 + keyIndex(bank, 3, level, slot));
+            const int drop = placesA + placesB - decimalPlaces(key);
+            ASSERT_GE(drop, 0);
+            long long unit = 1;
+            for (int i = 0; i < drop; ++i) {
+                unit *= 10;
+            }
+            EXPECT_EQ(scaled(key, decimalPlaces(key)), (exact + unit / 2) / unit);
+        }
+    }
+}
+
+// The division hint: multiplied back, the key gives the dividend exactly.
+TEST(ContentKeys, divisionKeysMultiplyBackToTheDividend) {
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    for (int level = 0; level < 3; ++level) {
+        for (int slot = 0; slot < 2; ++slot) {
+            const std::string& question = bank.cell(5, level, slot, FieldQuestion);
+            SCOPED_TRACE(question);
+            const auto slash = question.find('/');
+            const long long dividend = std::stoll(question.substr(0, slash));
+            const long long divisor = std::stoll(question.substr(slash + 1));
+            const long long key =
+                std::stoll(bank.cell(5, level, slot, FieldOption1 + keyIndex(bank, 5, level, slot)));
+            EXPECT_EQ(key * divisor, dividend);
         }
     }
 }
