@@ -16,7 +16,7 @@ QuestionPicture departmentShare() {
     chart.values = {60, 25, 35, 50, 30};
     chart.ask = ChartQuestion::Ask::ShareOfTotal;
     chart.from = 1;
-    chart.captions = {"12.5", "15.0", "17.5", "20.0"};
+    chart.captions = {"20.0", "12.5", "15.0", "17.5"};
     return {"DIQnC1.jpg", 11, complex, 0, chart};
 }
 
@@ -39,8 +39,8 @@ QuestionPicture arrowAndDots() {
     SeriesQuestion series;
     series.rule = {.sidesStep = 0, .arrowStep = 135, .dotsStep = -2, .toggleShade = false};
     series.series = {{4, false, 0, 8}, {4, false, 135, 6}, {4, false, 270, 4}, {4, false, 45, 2}};
-    series.candidates = {Figure{4, false, 180, 2}, Figure{4, false, 225, 0}, Figure{4, false, 45, 0},
-                         Figure{4, false, 180, 0}};
+    series.candidates = {Figure{4, false, 180, 0}, Figure{4, false, 180, 2}, Figure{4, false, 225, 0},
+                         Figure{4, false, 45, 0}};
     return {"VSQnC1.JPG", 12, complex, 0, series};
 }
 
@@ -58,8 +58,8 @@ QuestionPicture quarterTurnHook() {
     turn.drawing.strokes = {{{-3, -2}, {2, -2}}, {{2, -2}, {2, 3}}, {{2, 3}, {0, 3}}, {{-1, -2}, {-1, 1}}};
     turn.drawing.dots = {{-2, 2}};
     turn.asked = Transform::Rotate90;
-    turn.candidates = {Transform::Rotate270, Transform::Rotate90, Transform::MirrorDiagonal,
-                       Transform::MirrorAntiDiagonal};
+    turn.candidates = {Transform::Rotate90, Transform::MirrorDiagonal, Transform::MirrorAntiDiagonal,
+                       Transform::Rotate270};
     return {"QnC1.jpg", 13, complex, 0, turn};
 }
 
@@ -67,8 +67,8 @@ QuestionPicture mirroredKey() {
     OddTurnQuestion odd;
     odd.drawing.strokes = {{{-3, 0}, {1, 0}}, {{1, -2}, {3, -2}}, {{3, -2}, {3, 2}}, {{3, 2}, {1, 2}},
                            {{1, 2}, {1, -2}}, {{-3, 0}, {-3, 2}}, {{-1, 0}, {-1, 1}}};
-    odd.figures = {Transform::MirrorDiagonal, Transform::Rotate90, Transform::Rotate270,
-                   Transform::Rotate180};
+    odd.figures = {Transform::Rotate180, Transform::MirrorDiagonal, Transform::Rotate90,
+                   Transform::Rotate270};
     return {"QnC2.jpg", 13, complex, 1, odd};
 }
 
@@ -91,7 +91,7 @@ QuestionPicture entomologyAnalogy() {
     analogy.first = "Ornithology";
     analogy.second = "Birds";
     analogy.third = "Entomology";
-    analogy.options = {"Words", "Fossils", "Flowers", "Insects"};
+    analogy.options = {"Insects", "Words", "Fossils", "Flowers"};
     // "Words" is a trap of sound (etymology); entomology studies none of the other three.
     analogy.links = {{"Ornithology", "Birds", "is the study of"},
                      {"Entomology", "Insects", "is the study of"}};
@@ -102,8 +102,8 @@ QuestionPicture matchBlank() {
     FillQuestion fill;
     fill.before = "Scarcely had the match";
     fill.after = "when heavy rain forced the players off the field.";
-    fill.options = {VerbChoice{"began", VerbForm::Past}, VerbChoice{"begins", VerbForm::ThirdPerson},
-                    VerbChoice{"beginning", VerbForm::Ing}, VerbChoice{"begun", VerbForm::PastParticiple}};
+    fill.options = {VerbChoice{"beginning", VerbForm::Ing}, VerbChoice{"begun", VerbForm::PastParticiple},
+                    VerbChoice{"began", VerbForm::Past}, VerbChoice{"begins", VerbForm::ThirdPerson}};
     return {"FillC1.gif", 21, complex, 0, fill};
 }
 
@@ -153,7 +153,7 @@ QuestionPicture hostessOrder() {
         "she had cooked for everyone.";
     jumbled.parts = {"to eat the meal that", "Not until the last guest had left",
                      "she had cooked for everyone.", "sit down", "did the tired hostess"};
-    jumbled.captions = {"QSTPR", "QPSTR", "QTPSR", "QTSPR"};
+    jumbled.captions = {"QTSPR", "QSTPR", "QPSTR", "QTPSR"};
     return {"JumbledC2.gif", 25, complex, 1, jumbled};
 }
 

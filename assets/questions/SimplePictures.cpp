@@ -17,7 +17,7 @@ QuestionPicture monsoonRainfall() {
     chart.ask = ChartQuestion::Ask::Difference;
     chart.from = 1;
     chart.to = 3;
-    chart.captions = {"40", "45", "50", "55"};
+    chart.captions = {"45", "50", "55", "40"};
     return {"DIQnS1.jpg", 11, simple, 0, chart};
 }
 
@@ -31,7 +31,7 @@ QuestionPicture collegeStreams() {
     chart.ask = ChartQuestion::Ask::Sum;
     chart.from = 1;
     chart.to = 2;
-    chart.captions = {"120", "150", "180", "210"};
+    chart.captions = {"150", "180", "210", "120"};
     return {"DIQnS2.jpg", 11, simple, 1, chart};
 }
 
@@ -39,8 +39,8 @@ QuestionPicture countingDots() {
     SeriesQuestion series;
     series.rule = {.sidesStep = 0, .arrowStep = 0, .dotsStep = 1, .toggleShade = false};
     series.series = {{3, false, -1, 1}, {3, false, -1, 2}, {3, false, -1, 3}, {3, false, -1, 4}};
-    series.candidates = {Figure{3, false, -1, 5}, Figure{3, false, -1, 4}, Figure{3, false, -1, 6},
-                         Figure{4, false, -1, 5}};
+    series.candidates = {Figure{3, false, -1, 4}, Figure{3, false, -1, 6}, Figure{4, false, -1, 5},
+                         Figure{3, false, -1, 5}};
     return {"VSQnS1.JPG", 12, simple, 0, series};
 }
 
@@ -48,8 +48,8 @@ QuestionPicture quarterTurns() {
     SeriesQuestion series;
     series.rule = {.sidesStep = 0, .arrowStep = 90, .dotsStep = 0, .toggleShade = false};
     series.series = {{0, false, 0, 0}, {0, false, 90, 0}, {0, false, 180, 0}, {0, false, 270, 0}};
-    series.candidates = {Figure{0, false, 270, 0}, Figure{0, false, 0, 0}, Figure{0, false, 90, 0},
-                         Figure{0, false, 180, 0}};
+    series.candidates = {Figure{0, false, 180, 0}, Figure{0, false, 270, 0}, Figure{0, false, 0, 0},
+                         Figure{0, false, 90, 0}};
     return {"VSQnS2.JPG", 12, simple, 1, series};
 }
 
@@ -75,7 +75,7 @@ QuestionPicture kittenAnalogy() {
     analogy.first = "Puppy";
     analogy.second = "Dog";
     analogy.third = "Kitten";
-    analogy.options = {"Cat", "Milk", "Mouse", "Basket"};
+    analogy.options = {"Milk", "Mouse", "Basket", "Cat"};
     analogy.links = {{"Puppy", "Dog", "grows into"},
                      {"Kitten", "Cat", "grows into"},
                      {"Kitten", "Milk", "drinks"},
@@ -138,7 +138,7 @@ QuestionPicture catOrder() {
     JumbledQuestion jumbled;
     jumbled.sentence = "The hungry cat jumped onto the table and drank all the milk.";
     jumbled.parts = {"jumped onto the table", "The hungry cat", "all the milk.", "and drank"};
-    jumbled.captions = {"QPSR", "PQSR", "QSPR", "SPQR"};
+    jumbled.captions = {"QSPR", "SPQR", "QPSR", "PQSR"};
     return {"JumbledS1.gif", 25, simple, 0, jumbled};
 }
 

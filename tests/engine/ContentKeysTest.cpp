@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -540,5 +541,90 @@ TEST(ContentKeys, divisionKeysMultiplyBackToTheDividend) {
                 std::stoll(bank.cell(5, level, slot, FieldOption1 + keyIndex(bank, 5, level, slot)));
             EXPECT_EQ(key * divisor, dividend);
         }
+    }
+}
+
+namespace {
+
+// Where the keys of the Simple and Complex rows stand, decided by a fixed shuffle rather than by hand: the
+// letters a, b, c, d, a, b, ... (one a level's row) are shuffled by Fisher-Yates with std::mt19937 (seed 17
+// for Simple, 18 for Complex; j = draw % (i + 1), from the last letter down) and dealt to the rows in table
+// order. An error-finding question (module 22) keeps the letter of its faulty part, which its sentence
+// decides; its letter is taken out of the deck first.
+std::string shuffledKeys(const std::string& given, std::size_t errorRows, unsigned seed) {
+    std::string deck;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        deck += static_cast<char>('a' + i % 4);
+    }
+    for (std::size_t i = errorRows; i < errorRows + 2; ++i) {
+        deck.erase(deck.find(given[i]), 1);
+    }
+    std::mt19937 draw(seed);
+    for (std::size_t i = deck.size() - 1; i > 0; --i) {
+        std::swap(deck[i], deck[draw() % (i + 1)]);
+    }
+    std::string placed = given;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (i < errorRows || i >= errorRows + 2) {
+            placed[i] = deck[next++];
+        }
+    }
+    return placed;
+}
+
+} // namespace
+
+// The key's position tells nothing: within a level each letter keys 20 to 30 % of the questions, and
+// neither a slot nor a module leans to a letter.
+TEST(ContentKeys, keyLettersAreSpreadWithoutPattern) {
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    const struct {
+        int level;
+        unsigned seed;
+    } levels[] = {{0, 17}, {2, 18}};
+    for (const auto& level : levels) {
+        SCOPED_TRACE("level " + std::to_string(level.level));
+        std::string keys;
+        std::size_t errorRows = 0; // where module 22's two rows stand
+        for (int module = 0; module < 26; ++module) {
+            errorRows = module == 22 ? keys.size() : errorRows;
+            if (!bank.cell(module, level.level, 0, FieldQuestion).empty()) {
+                keys += bank.cell(module, level.level, 0, FieldAnswer) +
+                        bank.cell(module, level.level, 1, FieldAnswer);
+            }
+        }
+        ASSERT_EQ(keys.size(), 50u);
+        EXPECT_EQ(keys, shuffledKeys(keys, errorRows, level.seed));
+        for (char letter : std::string("abcd")) {
+            const auto count = std::count(keys.begin(), keys.end(), letter);
+            EXPECT_GE(count, 10) << letter;
+            EXPECT_LE(count, 15) << letter;
+            for (std::size_t slot = 0; slot < 2; ++slot) {
+                std::size_t inSlot = 0;
+                for (std::size_t i = slot; i < keys.size(); i += 2) {
+                    inSlot += keys[i] == letter ? 1 : 0;
+                }
+                EXPECT_GE(inSlot, 3u) << letter << " in slot " << slot; // of 25
+                EXPECT_LE(inSlot, 10u) << letter << " in slot " << slot;
+            }
+        }
+        for (std::size_t i = 3; i < keys.size(); ++i) {
+            EXPECT_FALSE(keys[i] == keys[i - 1] && keys[i] == keys[i - 2] && keys[i] == keys[i - 3])
+                << "four in a row ending at " << i;
+        }
+    }
+    for (int module = 0; module < 26; ++module) {
+        if (bank.cell(module, 0, 0, FieldQuestion).empty()) {
+            continue;
+        }
+        std::set<std::string> letters;
+        for (int level : {0, 2}) {
+            for (int slot = 0; slot < 2; ++slot) {
+                letters.insert(bank.cell(module, level, slot, FieldAnswer));
+            }
+        }
+        EXPECT_NE(letters.size(), 1u) << "module " << module << " keys one letter at both levels";
     }
 }
