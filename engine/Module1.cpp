@@ -17,6 +17,7 @@ void fillQuestionBank(QuestionBank& bank) {
         for (const ContentRow& row : rows) {
             bank.setRow(row.module, static_cast<int>(level), row.slot, row.question, row.options[0],
                         row.options[1], row.options[2], row.options[3], row.answer);
+            bank.setSolution(row.module, static_cast<int>(level), row.slot, row.solution);
         }
     }
 }
