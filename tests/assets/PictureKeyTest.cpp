@@ -1,6 +1,7 @@
 // Each question picture is drawn from data that also computes its answer; the answer and the
 // option captions the data gives must be the ones the question bank holds for that picture.
 #include "Module1.h"
+#include "ModuleCatalogue.h"
 #include "OptionLetters.h"
 #include "QuestionPicture.h"
 
@@ -54,13 +55,12 @@ INSTANTIATE_TEST_SUITE_P(AllPictures, QuestionPictureKey, testing::ValuesIn(ques
 // A picture the bank names but nobody draws would show nothing in the game.
 TEST(QuestionPictureList, everyPictureTheBankNamesIsDrawnExactlyOnce) {
     const QuestionBank& bank = filledBank();
-    const std::set<int> pictureModules{11, 12, 13, 20, 21, 22, 25};
     std::multiset<std::string> drawn;
     for (const QuestionPicture& picture : questionPictures()) {
         drawn.insert(picture.fileName);
     }
     int named = 0;
-    for (int module : pictureModules) {
+    for (const std::int16_t module : pictureModules()) {
         for (int level = 0; level < QuestionBank::levelCount; ++level) {
             for (int slot = 0; slot < QuestionBank::slotCount; ++slot) {
                 const std::string& name = bank.cell(module, level, slot, FieldQuestion);
