@@ -18,7 +18,8 @@ struct ContentRow {
     std::string_view solution;
 };
 
-// The questions of each level: slots 0 and 1 of every quiz module.
+// The text questions of each level: slots 0 and 1 of every quiz module that asks text. The picture
+// modules' questions are the level's pictures (pictures/QuestionPicture.h).
 std::span<const ContentRow> simpleQuestions();
 std::span<const ContentRow> mediumQuestions();
 std::span<const ContentRow> complexQuestions();

@@ -1,5 +1,5 @@
-// Each question picture is drawn from data that also computes its answer; the answer and the
-// option captions the data gives must be the ones the question bank holds for that picture.
+// Each question picture is drawn from data that also computes its answer; the bank's row of the picture
+// holds the captions and the answer the data gives, and the data must pick one option.
 #include "Module1.h"
 #include "ModuleCatalogue.h"
 #include "OptionLetters.h"
