@@ -1,6 +1,6 @@
 // Each question picture is drawn from data that also computes its answer; the bank's row of the picture
 // holds the captions and the answer the data gives, and the data must pick one option.
-#include "Module1.h"
+#include "ContentTesting.h"
 #include "ModuleCatalogue.h"
 #include "OptionLetters.h"
 #include "QuestionPicture.h"
@@ -21,13 +21,6 @@ void PrintTo(const QuestionPicture& picture, std::ostream* out) {
 }
 
 namespace {
-
-const QuestionBank& filledBank() {
-    static QuestionBank bank;
-    static const bool filled = (Module1::fillQuestionBank(bank), true);
-    (void)filled;
-    return bank;
-}
 
 class QuestionPictureKey : public testing::TestWithParam<QuestionPicture> {};
 

@@ -1,6 +1,6 @@
 // The worked solution of every question: there, short, naming the right value and never an option letter,
 // and with every calculation in it true.
-#include "Module1.h"
+#include "ContentTesting.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -122,11 +122,6 @@ private:
     std::size_t at_ = 0;
 };
 
-int decimalPlaces(const std::string& number) {
-    const auto point = number.find('.');
-    return point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
-}
-
 std::string trimmed(std::string text) {
     const auto first = text.find_first_not_of(' ');
     const auto last = text.find_last_not_of(' ');
@@ -204,13 +199,6 @@ std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-const QuestionBank& filledBank() {
-    static QuestionBank bank;
-    static const bool filled = (Module1::fillQuestionBank(bank), true);
-    (void)filled;
-    return bank;
 }
 
 } // namespace
