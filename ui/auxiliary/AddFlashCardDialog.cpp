@@ -32,6 +32,8 @@ AddFlashCardDialog::AddFlashCardDialog(CardDeck& deck, QWidget* parent) : QDialo
     example_ = field("TextExample", QStringLiteral("optional: a sentence that uses it"), this);
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("LabelError"));
+    // It names the word the player wrote, which is never read as markup.
+    error_->setTextFormat(Qt::PlainText);
     error_->setWordWrap(true);
     error_->setStyleSheet(QStringLiteral("color: #B23A30; font-weight: bold;"));
     error_->hide();
