@@ -2,6 +2,8 @@
 // beyond what a card can hold, and never pushing a box off the screen.
 #include "FlashCardTesting.h"
 
+#include "OwnCardText.h"
+
 #include <QScreen>
 
 #include <atomic>
@@ -56,6 +58,12 @@ private slots:
     void markupInAWordIsShownAsItStands_data();
     void markupInAWordIsShownAsItStands();
     void aPictureNamedInAWordIsNeverRead();
+    void aWordOnMoreThanOneLineIsRefused_data();
+    void aWordOnMoreThanOneLineIsRefused();
+    void theFieldsTakeNoMoreThanACardHolds();
+    void aHugeKeptCardIsCutOnTheCardPage();
+    void theRememberedListStaysOnTheScreen_data();
+    void theRememberedListStaysOnTheScreen();
 
 private:
     QTemporaryDir folder_;
@@ -107,6 +115,98 @@ void FormFlashCardTextTest::aPictureNamedInAWordIsNeverRead() {
     FormFlashCard::current()->grab();
     QDir::setCurrent(workingFolder);
     QVERIFY(!watched.opened());
+}
+
+void FormFlashCardTextTest::aWordOnMoreThanOneLineIsRefused_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addRow("a line break") << "two\nlines";
+    QTest::addRow("a tab") << "two\tcolumns";
+    QTest::addRow("a line separator") << QStringLiteral("two\u2028lines");
+}
+
+// Pasted text can carry breaks a key cannot type; a word on two lines overlaps the meaning.
+void FormFlashCardTextTest::aWordOnMoreThanOneLineIsRefused() {
+    QFETCH(QString, word);
+    open();
+    click(control("LabelShowCards"));
+    click(control("LabelAddFlashCard"));
+    QPointer<QDialog> dialog = addDialog();
+    QVERIFY(dialog != nullptr);
+    dialog->findChild<QLineEdit*>("TextWord")->setText(word);
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("TextMeaning"), QStringLiteral("a meaning"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>("ButtonAdd"), Qt::LeftButton);
+    processDeletions();
+    QVERIFY(!dialog.isNull());
+    QCOMPARE(dialog->findChild<QLabel*>("LabelError")->text(),
+             QStringLiteral("Write the word on one line, without line breaks or tabs."));
+    QVERIFY(records().ownCards().empty());
+}
+
+void FormFlashCardTextTest::theFieldsTakeNoMoreThanACardHolds() {
+    open();
+    click(control("LabelShowCards"));
+    click(control("LabelAddFlashCard"));
+    QDialog* dialog = addDialog();
+    QVERIFY(dialog != nullptr);
+    const std::pair<const char*, std::size_t> fields[] = {{"TextWord", OwnCardText::wordLimit},
+                                                          {"TextMeaning", OwnCardText::meaningLimit},
+                                                          {"TextExample", OwnCardText::exampleLimit}};
+    for (const auto& [name, limit] : fields) {
+        auto* field = dialog->findChild<QLineEdit*>(name);
+        field->setText(QString(int(limit) + 20, QLatin1Char('i')));
+        QCOMPARE(field->text().size(), qsizetype(limit));
+    }
+}
+
+// A card the records hold beyond what the dialog lets anyone write is shown cut, with an ellipsis.
+void FormFlashCardTextTest::aHugeKeptCardIsCutOnTheCardPage() {
+    const std::string word(200'000, 'w');
+    const std::string meaning(200'000, 'm');
+    records().addOwnCard({word, meaning, std::string(200'000, 'e')});
+    open();
+    click(control("LabelShowCards"));
+    click(control("LabelPrevious")); // round to the last card, the own one
+    const QString shownWord = QString::fromStdString(OwnCardText::withinLimit(word, OwnCardText::wordLimit));
+    QCOMPARE(cardText(), QStringLiteral("Card %1 of %1. ").arg(deckSize() + 1) + shownWord);
+    click(control("LabelShow"));
+    QVERIFY(cardText().contains(
+        shownWord + QStringLiteral(": ") +
+        QString::fromStdString(OwnCardText::withinLimit(meaning, OwnCardText::meaningLimit))));
+    QVERIFY(cardText().size() < 1000);
+}
+
+void FormFlashCardTextTest::theRememberedListStaysOnTheScreen_data() {
+    QTest::addColumn<int>("wordLength");
+    QTest::addColumn<int>("cards");
+    QTest::addRow("one very long word") << 10'000 << 1;
+    QTest::addRow("many longest words") << int(OwnCardText::wordLimit) << 400;
+}
+
+void FormFlashCardTextTest::theRememberedListStaysOnTheScreen() {
+    QFETCH(int, wordLength);
+    QFETCH(int, cards);
+    for (int i = 0; i < cards; ++i) {
+        const std::string word = QStringLiteral("%1").arg(i, wordLength, 10, QLatin1Char('W')).toStdString();
+        records().addOwnCard({word, "a meaning", ""});
+        records().setRemembered(word, true);
+    }
+    open();
+    click(control("LabelRemembered"));
+    QMessageBox* box = messageBox();
+    QVERIFY(box != nullptr);
+    QVERIFY(
+        box->text().startsWith(QStringLiteral("Remembered: %1 of").arg(cards == 1 ? "1 card" : "400 cards")));
+    const QRect screen = box->screen()->availableGeometry();
+    QVERIFY2(screen.contains(box->frameGeometry()),
+             qPrintable(QStringLiteral("box %1,%2 %3x%4 on a screen of %5x%6")
+                            .arg(box->x())
+                            .arg(box->y())
+                            .arg(box->width())
+                            .arg(box->height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    QVERIFY(box->text().size() < 4000);
+    press(QMessageBox::Ok);
 }
 
 QTEST_MAIN(FormFlashCardTextTest)

@@ -1,6 +1,7 @@
 #include "PicturePrinting.h"
 
 #include "FlashCardDrawing.h"
+#include "OwnCardText.h"
 #include "PosterDrawing.h"
 
 #include <QPagedPaintDevice>
@@ -29,8 +30,14 @@ void paintCutLines(QPainter& painter, const QRectF& row) {
 } // namespace
 
 FlashCardDrawing::Card drawnCard(const FlashCard& card) {
-    return {QString::fromStdString(card.word), QString::fromStdString(card.partOfSpeech),
-            QString::fromStdString(card.meaning), QString::fromStdString(card.example)};
+    const auto shown = [](const std::string& text, std::size_t limit) {
+        return QString::fromStdString(OwnCardText::withinLimit(text, limit));
+    };
+    // Cards kept before a word had to be one line may hold a break.
+    const QString word = QString::fromStdString(
+        OwnCardText::onOneLine(OwnCardText::withinLimit(card.word, OwnCardText::wordLimit)));
+    return {word, shown(card.partOfSpeech, OwnCardText::wordLimit),
+            shown(card.meaning, OwnCardText::meaningLimit), shown(card.example, OwnCardText::exampleLimit)};
 }
 
 CardSheet cardSheet(QSizeF page) {

@@ -18,7 +18,8 @@ class QWidget;
 // printer's resolution and with real text.
 namespace PicturePrinting {
 
-// The texts of a card as the drawing takes them.
+// The texts of a card as the drawing and the window show them: each cut with an ellipsis beyond
+// what the Add Card dialog lets the player write, the word on one line.
 FlashCardDrawing::Card drawnCard(const FlashCard& card);
 
 // How the cards go on a page of `page` device pixels: one row a card, its front beside its back,
