@@ -1,5 +1,6 @@
 #include "PicturePrinting.h"
 
+#include "FileSizeLimit.h"
 #include "FlashCardDrawing.h"
 #include "FlashDeck.h"
 #include "OwnCardText.h"
@@ -14,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -115,6 +118,8 @@ private slots:
     void cardsPrintAsTextOnAsManyPagesAsNeeded();
     void ownCardsPrintToo();
     void noCardsPrintNothing();
+    void printingThatFailsSaysWhy_data();
+    void printingThatFailsSaysWhy();
     void keptTextsBeyondTheLimitsAreCut();
     void aKeptWordWithABreakIsDrawnOnOneLine();
     void aKeptTextThatDoesNotFitStaysOnItsFace_data();
@@ -219,6 +224,52 @@ void PicturePrintingTest::noCardsPrintNothing() {
     QVERIFY(PicturePrinting::printCards(writer, {}));
     QVERIFY(!QFile::exists(path(QStringLiteral("none.pdf"))) ||
             QFile(path(QStringLiteral("none.pdf"))).size() == 0);
+}
+
+void PicturePrintingTest::printingThatFailsSaysWhy_data() {
+    QTest::addColumn<bool>("poster");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("sizeLimit"); // bytes a file may grow to, 0 for no limit
+    QTest::addColumn<QString>("fault");
+    const QString aFile = path(QStringLiteral("a-file"));
+    QFile(aFile).open(QIODevice::WriteOnly);
+    for (bool poster : {false, true}) {
+        const char* what = poster ? "poster" : "cards";
+        QTest::addRow("%s to a full disk", what) << poster << path(QStringLiteral("full-%1.pdf").arg(what))
+                                                 << 4096 << "could not be written in full: the disk is full";
+        QTest::addRow("%s into a folder that is a file", what)
+            << poster << aFile + QStringLiteral("/%1.pdf").arg(what) << 0
+            << "could not be written, so nothing was printed";
+        QTest::addRow("%s where there is room", what)
+            << poster << path(QStringLiteral("room-%1.pdf").arg(what)) << 0 << "";
+    }
+}
+
+// Qt reports nothing when the disk fills while it writes a PDF; the player is told all the same.
+void PicturePrintingTest::printingThatFailsSaysWhy() {
+    QFETCH(bool, poster);
+    QFETCH(QString, file);
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, fault);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(file);
+    bool painted = false;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (sizeLimit > 0) {
+            limit.emplace(rlim_t(sizeLimit));
+        }
+        painted = poster ? PicturePrinting::printPoster(printer)
+                         : PicturePrinting::printCards(printer, firstCards(12));
+    }
+    const QString told = PicturePrinting::printingFault(printer, painted);
+    if (fault.isEmpty()) {
+        QCOMPARE(told, QString());
+        QVERIFY(summarise(file).isPdf);
+    } else {
+        QVERIFY2(told.contains(fault), qPrintable(told));
+        QVERIFY2(told.contains(file), qPrintable(told));
+    }
 }
 
 // The card page and the printer lay out no more than a card can hold, however long the kept text.

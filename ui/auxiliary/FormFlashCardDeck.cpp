@@ -108,9 +108,10 @@ void FormFlashCard::LabelPrintCards_Click() {
                 QMessageBox::Ok);
         return;
     }
-    PicturePrinting::preview(this, windowTitle(), [cards = std::move(cards)](QPrinter& printer) {
-        PicturePrinting::printCards(printer, cards);
-    });
+    PicturePrinting::preview(
+        this, windowTitle(),
+        [cards = std::move(cards)](QPrinter& printer) { return PicturePrinting::printCards(printer, cards); },
+        [this](const QString& fault) { message(fault, QMessageBox::Ok); });
 }
 
 void FormFlashCard::refreshOpeningPage() {

@@ -4,6 +4,8 @@
 #include "OwnCardText.h"
 #include "PosterDrawing.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -25,6 +27,21 @@ void paintCutLines(QPainter& painter, const QRectF& row) {
     painter.setPen(QPen(QColor(0xB0, 0xB0, 0xB8), width, Qt::DotLine));
     painter.drawLine(QPointF(row.center().x(), row.top()), QPointF(row.center().x(), row.bottom()));
     painter.restore();
+}
+
+// Whether the file ends as a whole PDF does. Only a plain file is read: a device or a pipe the
+// player printed to cannot be read back.
+bool wholePdf(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        return true;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    constexpr qint64 tail = 32;
+    file.seek(std::max<qint64>(0, file.size() - tail));
+    return file.read(tail).contains("%%EOF");
 }
 
 } // namespace
@@ -88,8 +105,33 @@ bool printPoster(QPagedPaintDevice& device) {
     return painter.end();
 }
 
+QString printingFault(const QPrinter& printer, bool painted) {
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        return painted
+                   ? QString()
+                   : QStringLiteral("The printer \"%1\" did not take the pages, so nothing was printed.\n\n"
+                                    "Check that the printer is ready, then print again.")
+                         .arg(printer.printerName());
+    }
+    const QString file = printer.outputFileName();
+    if (painted && wholePdf(file)) {
+        return {};
+    }
+    const QFileInfo written(file);
+    if (!written.exists() || !written.isWritable()) {
+        return QStringLiteral("The file \"%1\" could not be written, so nothing was printed.\n\n"
+                              "Choose a folder and a file you may write to, then print again.")
+            .arg(file);
+    }
+    return QStringLiteral("The file \"%1\" could not be written in full: the disk is full, or the file "
+                          "may not grow. What it holds is incomplete.\n\n"
+                          "Make room on the disk or choose another place for the file, then print again.")
+        .arg(file);
+}
+
 QPrintPreviewDialog* preview(QWidget* parent, const QString& documentName,
-                             std::function<void(QPrinter&)> print) {
+                             std::function<bool(QPrinter&)> print,
+                             std::function<void(const QString&)> report) {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
     auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
@@ -98,8 +140,17 @@ QPrintPreviewDialog* preview(QWidget* parent, const QString& documentName,
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Modal to its own window only, so that the main window goes on while the user looks.
     dialog->setWindowModality(Qt::WindowModal);
+    // The Print button paints once more, onto the printer the print dialog set up, and then
+    // accepts the preview: that last painting is the one to judge.
+    auto painted = std::make_shared<bool>(false);
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                     [printer, print](QPrinter* target) { print(*target); });
+                     [printer, print, painted](QPrinter* target) { *painted = print(*target); });
+    QObject::connect(dialog, &QDialog::accepted, parent, [printer, painted, report] {
+        const QString fault = printingFault(*printer, *painted);
+        if (!fault.isEmpty()) {
+            report(fault);
+        }
+    });
     dialog->open();
     return dialog;
 }
