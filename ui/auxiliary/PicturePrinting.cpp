@@ -11,7 +11,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <cstdlib> // names the C library: __GLIBC__
 #include <memory>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace PicturePrinting {
 
@@ -43,6 +48,26 @@ bool wholePdf(const QString& path) {
     file.seek(std::max<qint64>(0, file.size() - tail));
     return file.read(tail).contains("%%EOF");
 }
+
+// Gives the heap's free space back to the system when destroyed. glibc keeps space freed in the
+// middle of the heap resident until asked.
+struct HeapTrim {
+    HeapTrim() = default;
+    HeapTrim(const HeapTrim&) = delete;
+    HeapTrim& operator=(const HeapTrim&) = delete;
+    ~HeapTrim() {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+};
+
+// The preview's printer, which holds the pages drawn for it; once they are freed with it, the heap
+// is trimmed (members go in the reverse order of their declaration).
+struct PreviewPrinter {
+    HeapTrim trimAfterwards;
+    QPrinter printer{QPrinter::HighResolution};
+};
 
 } // namespace
 
@@ -132,21 +157,23 @@ QString printingFault(const QPrinter& printer, bool painted) {
 QPrintPreviewDialog* preview(QWidget* parent, const QString& documentName,
                              std::function<bool(QPrinter&)> print,
                              std::function<void(const QString&)> report) {
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(documentName);
-    auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
+    auto held = std::make_shared<PreviewPrinter>();
+    QPrinter& printer = held->printer;
+    printer.setDocName(documentName);
+    auto* dialog = new QPrintPreviewDialog(&printer, parent);
     dialog->setObjectName(QStringLiteral("PrintPreview"));
     dialog->setWindowTitle(documentName);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Modal to its own window only, so that the main window goes on while the user looks.
     dialog->setWindowModality(Qt::WindowModal);
     // The Print button paints once more, onto the printer the print dialog set up, and then
-    // accepts the preview: that last painting is the one to judge.
+    // accepts the preview: that last painting is the one to judge. Only the preview's connections
+    // hold the printer, so that it goes with the preview.
     auto painted = std::make_shared<bool>(false);
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                     [printer, print, painted](QPrinter* target) { *painted = print(*target); });
-    QObject::connect(dialog, &QDialog::accepted, parent, [printer, painted, report] {
-        const QString fault = printingFault(*printer, *painted);
+                     [held, print, painted](QPrinter* target) { *painted = print(*target); });
+    QObject::connect(dialog, &QDialog::accepted, dialog, [held, painted, report] {
+        const QString fault = printingFault(held->printer, *painted);
         if (!fault.isEmpty()) {
             report(fault);
         }
