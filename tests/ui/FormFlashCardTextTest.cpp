@@ -3,6 +3,7 @@
 #include "FlashCardTesting.h"
 
 #include "OwnCardText.h"
+#include "SideWindow.h"
 
 #include <QScreen>
 
@@ -64,6 +65,7 @@ private slots:
     void aHugeKeptCardIsCutOnTheCardPage();
     void theRememberedListStaysOnTheScreen_data();
     void theRememberedListStaysOnTheScreen();
+    void aBoxWithALongUnbrokenTextStaysOnTheScreen();
 
 private:
     QTemporaryDir folder_;
@@ -206,6 +208,23 @@ void FormFlashCardTextTest::theRememberedListStaysOnTheScreen() {
                             .arg(screen.width())
                             .arg(screen.height())));
     QVERIFY(box->text().size() < 4000);
+    press(QMessageBox::Ok);
+}
+
+// A path the player chose for printing can be long and without a space.
+void FormFlashCardTextTest::aBoxWithALongUnbrokenTextStaysOnTheScreen() {
+    FormFlashCard* window = open();
+    const QString path = QStringLiteral("/folder").repeated(300) + QStringLiteral("/cards.pdf");
+    SideWindow::message(window, QStringLiteral("FlashCardMessage"),
+                        QStringLiteral("The file \"%1\" could not be written.").arg(path), QMessageBox::Ok);
+    QMessageBox* box = messageBox();
+    QVERIFY(box != nullptr);
+    const QRect screen = box->screen()->availableGeometry();
+    QVERIFY2(screen.contains(box->frameGeometry()), qPrintable(QStringLiteral("box %1,%2 %3x%4")
+                                                                   .arg(box->x())
+                                                                   .arg(box->y())
+                                                                   .arg(box->width())
+                                                                   .arg(box->height())));
     press(QMessageBox::Ok);
 }
 
