@@ -1,7 +1,9 @@
 // `display` of a text question and of a picture question in the real main window, in-process, beside
-// the same work done by a bare QLabel. The picture is read from its file on every call, as the game
+// the same work done by a bare QLabel; and the High Scores window opened over no kept run and over
+// many. The picture is read from its file on every call, as the game
 // does. Each figure is the median of the repetitions; the last lines give them to the launcher.
 #include "BenchApplication.h"
+#include "FormHighScores.h"
 #include "FormQn.h"
 #include "ImageFiles.h"
 #include "ModuleNode.h"
@@ -32,13 +34,18 @@ const std::map<std::string, std::string> figureOfBenchmark{
     {"label/text", "label_text_ms"},
     {"label/picture", "label_picture_ms"},
     {"label/picture+paint", "label_picture_painted_ms"},
+    {"highscores/empty", "highscores_empty_ms"},
+    {"highscores/75", "highscores_75_ms"},
+    {"highscores/1000", "highscores_1000_ms"},
 };
 
-// The offscreen platform cannot cut windows and says so whenever one is shown.
+// The offscreen platform cannot cut windows nor pass on a dialog's size limits, and says so whenever
+// one is shown.
 void quietMaskWarnings() {
     static const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains(QStringLiteral("does not support setting window masks"))) {
+            if (!message.contains(QStringLiteral("does not support setting window masks")) &&
+                !message.contains(QStringLiteral("does not support propagateSizeHints"))) {
                 previous(type, context, message);
             }
         });
@@ -130,6 +137,22 @@ void labelPicture(benchmark::State& state, bool paint) {
     }
 }
 
+// The High Scores window made, laid out and painted over records of `rows` best runs, three levels
+// of a module to each, then closed.
+void highScores(benchmark::State& state, int rows) {
+    SessionRecords records;
+    for (int i = 0; i < rows; ++i) {
+        const auto small = [](int value) { return static_cast<std::int16_t>(value); };
+        records.recordRun({small(i / 3), small(i % 3), small(10 + i % 50), small(1 + i % 2), small(i % 2), 0,
+                           1 + i % 9, "2026-03-14"});
+    }
+    for (auto _ : state) {
+        FormHighScores window(records);
+        window.show();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+
 // The console's table, and the medians noted for the launcher.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
@@ -171,6 +194,9 @@ int main(int argc, char* argv[]) {
     add("label/text", labelText);
     add("label/picture", [](benchmark::State& s) { labelPicture(s, false); });
     add("label/picture+paint", [](benchmark::State& s) { labelPicture(s, true); });
+    add("highscores/empty", [](benchmark::State& s) { highScores(s, 0); });
+    add("highscores/75", [](benchmark::State& s) { highScores(s, 75); });
+    add("highscores/1000", [](benchmark::State& s) { highScores(s, 1000); });
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

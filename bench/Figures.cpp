@@ -54,6 +54,10 @@ const Row rows[] = {
      "label_picture_ms", Goal::Below, displayLimitMs},
     {"display + paint, picture question", "ms", Source::Display, "display_picture_painted_ms",
      Source::Display, "label_picture_painted_ms", Goal::Below, displayLimitMs},
+    {"High Scores shown, 75 best runs", "ms", Source::Display, "highscores_75_ms", Source::Display,
+     "highscores_empty_ms", Goal::None, 0},
+    {"High Scores shown, 1,000 best runs", "ms", Source::Display, "highscores_1000_ms", Source::Display,
+     "highscores_empty_ms", Goal::None, 0},
 };
 
 struct Summary {

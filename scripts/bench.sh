@@ -14,7 +14,7 @@ build="$root/build-bench"
 cd "$root"
 bash scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORVEX_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j2 --target bench_launch bench_program bench_minimal bench_controls bench_display
+cmake --build "$build" -j2 --target bench_launch bench_program bench_minimal bench_controls bench_display bench_preview_memory
 cmake --build "$build" -j2 --target bench_seed_records
 
 # A desktop session has a private runtime folder; without one Qt warns on every start.
@@ -32,3 +32,6 @@ trap 'rm -rf "$runtime_dir" "$data_home"' EXIT
 "$bin/bench_seed_records" "$data_home"
 export XDG_DATA_HOME="$data_home"
 bash scripts/with-xvfb.sh "$bin/bench_launch" --runs "$runs" --memory-runs "$memory_runs" "$bin/bench_program" "$bin/bench_minimal" "$bin/bench_controls" "$bin/bench_display"
+echo
+echo "Resident memory around the print preview of the whole deck (/proc/self/statm, MiB):"
+bash scripts/with-xvfb.sh "$bin/bench_preview_memory"

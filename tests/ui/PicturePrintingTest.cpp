@@ -1,16 +1,22 @@
 #include "PicturePrinting.h"
 
+#include "FileSizeLimit.h"
 #include "FlashCardDrawing.h"
 #include "FlashDeck.h"
+#include "OwnCardText.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -68,6 +74,35 @@ void verifyCardsIn(const QString& text, const std::vector<FlashCard>& cards) {
     }
 }
 
+// One face of a card drawn in the middle of a larger white picture.
+QImage drawnFace(const FlashCard& card, bool back) {
+    QImage image(FlashCardDrawing::faceSize * 3, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QRectF face(QPointF(FlashCardDrawing::faceSize.width(), FlashCardDrawing::faceSize.height()),
+                      QSizeF(FlashCardDrawing::faceSize));
+    if (back) {
+        FlashCardDrawing::paintBack(painter, face, PicturePrinting::drawnCard(card));
+    } else {
+        FlashCardDrawing::paintFront(painter, face, PicturePrinting::drawnCard(card));
+    }
+    return image;
+}
+
+// Whether the picture is white everywhere outside the face in its middle.
+bool blankAroundTheFace(const QImage& image) {
+    const QRect face(QPoint(FlashCardDrawing::faceSize.width(), FlashCardDrawing::faceSize.height()),
+                     FlashCardDrawing::faceSize);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!face.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class PicturePrintingTest : public QObject {
@@ -83,6 +118,12 @@ private slots:
     void cardsPrintAsTextOnAsManyPagesAsNeeded();
     void ownCardsPrintToo();
     void noCardsPrintNothing();
+    void printingThatFailsSaysWhy_data();
+    void printingThatFailsSaysWhy();
+    void keptTextsBeyondTheLimitsAreCut();
+    void aKeptWordWithABreakIsDrawnOnOneLine();
+    void aKeptTextThatDoesNotFitStaysOnItsFace_data();
+    void aKeptTextThatDoesNotFitStaysOnItsFace();
     void posterPrintsItsSectionsOnOnePageWithoutTheWindow_data();
     void posterPrintsItsSectionsOnOnePageWithoutTheWindow();
 
@@ -183,6 +224,96 @@ void PicturePrintingTest::noCardsPrintNothing() {
     QVERIFY(PicturePrinting::printCards(writer, {}));
     QVERIFY(!QFile::exists(path(QStringLiteral("none.pdf"))) ||
             QFile(path(QStringLiteral("none.pdf"))).size() == 0);
+}
+
+void PicturePrintingTest::printingThatFailsSaysWhy_data() {
+    QTest::addColumn<bool>("poster");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("sizeLimit"); // bytes a file may grow to, 0 for no limit
+    QTest::addColumn<QString>("fault");
+    const QString aFile = path(QStringLiteral("a-file"));
+    QFile(aFile).open(QIODevice::WriteOnly);
+    for (bool poster : {false, true}) {
+        const char* what = poster ? "poster" : "cards";
+        QTest::addRow("%s to a full disk", what) << poster << path(QStringLiteral("full-%1.pdf").arg(what))
+                                                 << 4096 << "could not be written in full: the disk is full";
+        QTest::addRow("%s into a folder that is a file", what)
+            << poster << aFile + QStringLiteral("/%1.pdf").arg(what) << 0
+            << "could not be written, so nothing was printed";
+        QTest::addRow("%s where there is room", what)
+            << poster << path(QStringLiteral("room-%1.pdf").arg(what)) << 0 << "";
+    }
+}
+
+// Qt reports nothing when the disk fills while it writes a PDF; the player is told all the same.
+void PicturePrintingTest::printingThatFailsSaysWhy() {
+    QFETCH(bool, poster);
+    QFETCH(QString, file);
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, fault);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(file);
+    bool painted = false;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (sizeLimit > 0) {
+            limit.emplace(rlim_t(sizeLimit));
+        }
+        painted = poster ? PicturePrinting::printPoster(printer)
+                         : PicturePrinting::printCards(printer, firstCards(12));
+    }
+    const QString told = PicturePrinting::printingFault(printer, painted);
+    if (fault.isEmpty()) {
+        QCOMPARE(told, QString());
+        QVERIFY(summarise(file).isPdf);
+    } else {
+        QVERIFY2(told.contains(fault), qPrintable(told));
+        QVERIFY2(told.contains(file), qPrintable(told));
+    }
+}
+
+// The card page and the printer lay out no more than a card can hold, however long the kept text.
+void PicturePrintingTest::keptTextsBeyondTheLimitsAreCut() {
+    const FlashCard huge{std::string(3'000'000, 'w'), "", std::string(3'000'000, 'm'),
+                         std::string(3'000'000, 'e'), true};
+    const FlashCardDrawing::Card drawn = PicturePrinting::drawnCard(huge);
+    const QString ellipsis(QChar(0x2026));
+    QCOMPARE(drawn.word, QString(int(OwnCardText::wordLimit) - 1, QLatin1Char('w')) + ellipsis);
+    QCOMPARE(drawn.meaning, QString(int(OwnCardText::meaningLimit) - 1, QLatin1Char('m')) + ellipsis);
+    QCOMPARE(drawn.example, QString(int(OwnCardText::exampleLimit) - 1, QLatin1Char('e')) + ellipsis);
+    const FlashCard& builtIn = builtInDeck().front();
+    QCOMPARE(PicturePrinting::drawnCard(builtIn).meaning, QString::fromStdString(builtIn.meaning));
+}
+
+// A word on two lines would overlap the meaning below it.
+void PicturePrintingTest::aKeptWordWithABreakIsDrawnOnOneLine() {
+    const FlashCard broken{"two\nlines", "", "a meaning", "", true};
+    const FlashCard oneLine{"two lines", "", "a meaning", "", true};
+    for (bool back : {false, true}) {
+        QCOMPARE(drawnFace(broken, back), drawnFace(oneLine, back));
+    }
+}
+
+void PicturePrintingTest::aKeptTextThatDoesNotFitStaysOnItsFace_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("meaning");
+    QTest::addColumn<QString>("example");
+    const QString wide = QString(int(OwnCardText::wordLimit), QLatin1Char('W'));
+    const QString tall = QStringLiteral("WWWWWWW ").repeated(int(OwnCardText::meaningLimit) / 8);
+    QTest::addRow("a wide word") << wide << "a meaning"
+                                 << "";
+    QTest::addRow("a tall meaning") << "word" << tall << "";
+    QTest::addRow("a tall example") << "word"
+                                    << "a meaning" << tall;
+}
+
+void PicturePrintingTest::aKeptTextThatDoesNotFitStaysOnItsFace() {
+    QFETCH(QString, word);
+    QFETCH(QString, meaning);
+    QFETCH(QString, example);
+    const FlashCard card{word.toStdString(), "", meaning.toStdString(), example.toStdString(), true};
+    QVERIFY(blankAroundTheFace(drawnFace(card, false)));
+    QVERIFY(blankAroundTheFace(drawnFace(card, true)));
 }
 
 void PicturePrintingTest::posterPrintsItsSectionsOnOnePageWithoutTheWindow_data() {

@@ -2,6 +2,7 @@
 
 #include "CardDeck.h"
 #include "FlashCardDrawing.h"
+#include "OwnCardText.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,10 +13,11 @@
 
 namespace {
 
-QLineEdit* field(const char* name, const QString& placeholder, QWidget* parent) {
+QLineEdit* field(const char* name, const QString& placeholder, std::size_t limit, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setPlaceholderText(placeholder);
+    edit->setMaxLength(int(limit));
     return edit;
 }
 
@@ -27,11 +29,15 @@ AddFlashCardDialog::AddFlashCardDialog(CardDeck& deck, QWidget* parent) : QDialo
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    word_ = field("TextWord", QStringLiteral("the word for the front"), this);
-    meaning_ = field("TextMeaning", QStringLiteral("a short meaning for the back"), this);
-    example_ = field("TextExample", QStringLiteral("optional: a sentence that uses it"), this);
+    word_ = field("TextWord", QStringLiteral("the word for the front"), OwnCardText::wordLimit, this);
+    meaning_ =
+        field("TextMeaning", QStringLiteral("a short meaning for the back"), OwnCardText::meaningLimit, this);
+    example_ = field("TextExample", QStringLiteral("optional: a sentence that uses it"),
+                     OwnCardText::exampleLimit, this);
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("LabelError"));
+    // It names the word the player wrote, which is never read as markup.
+    error_->setTextFormat(Qt::PlainText);
     error_->setWordWrap(true);
     error_->setStyleSheet(QStringLiteral("color: #B23A30; font-weight: bold;"));
     error_->hide();
@@ -75,6 +81,9 @@ QString AddFlashCardDialog::refusal() const {
         return QStringLiteral("\"%1\" is in the deck already.").arg(word);
     case CardDeck::Refusal::None:
         break;
+    }
+    if (!OwnCardText::isOneLine(card.word)) {
+        return QStringLiteral("Write the word on one line, without line breaks or tabs.");
     }
     if (!FlashCardDrawing::wordFits(word)) {
         return QStringLiteral("The word is too long to fit on the front of the card. Shorten it.");

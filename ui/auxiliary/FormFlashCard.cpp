@@ -1,13 +1,11 @@
 #include "FormFlashCard.h"
 
-#include "AppTitle.h"
 #include "ClickArea.h"
 #include "CompiledPicture.h"
 #include "ControlKit.h"
 #include "FlashCardDrawing.h"
 #include "ImageFiles.h"
 #include "LayoutQt.h"
-#include "PlainMessageButtons.h"
 #include "SideWindow.h"
 #include "SideWindowsLayout.h"
 #include "TextLayer.h"
@@ -212,22 +210,7 @@ void FormFlashCard::keyPressEvent(QKeyEvent* event) {
 
 void FormFlashCard::message(const QString& text, QMessageBox::StandardButtons buttons,
                             std::function<void()> onYes) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text,
-                                QMessageBox::NoButton, this);
-    setPlainStandardButtons(*box, buttons);
-    box->setObjectName(QStringLiteral("FlashCardMessage"));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    if (buttons.testFlag(QMessageBox::No)) {
-        box->setDefaultButton(QMessageBox::No);
-    }
-    connect(box, &QMessageBox::finished, this, [onYes = std::move(onYes)](int result) {
-        if (result == QMessageBox::Yes && onYes) {
-            onYes();
-        }
-    });
-    box->open();
+    SideWindow::message(this, QStringLiteral("FlashCardMessage"), text, buttons, std::move(onYes));
 }
 
 void FormFlashCard::paintEvent(QPaintEvent* event) {

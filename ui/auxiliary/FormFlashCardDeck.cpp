@@ -18,6 +18,9 @@ QString counted(std::size_t count, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
 
+// The Remembered list names this many cards at most, so that its box stays within the screen.
+constexpr std::size_t listedWords = 20;
+
 } // namespace
 
 void FormFlashCard::LabelShowOnlyRemembered_Click() {
@@ -34,13 +37,17 @@ void FormFlashCard::LabelRemembered_Click() {
         return;
     }
     QStringList words;
-    for (const FlashCard& card : remembered) {
-        words.append(QString::fromStdString(card.word));
+    for (std::size_t i = 0; i < std::min(remembered.size(), listedWords); ++i) {
+        words.append(PicturePrinting::drawnCard(remembered[i]).word);
+    }
+    QString list = words.join(QStringLiteral(", "));
+    if (remembered.size() > listedWords) {
+        list += QStringLiteral(", and %1 more").arg(remembered.size() - listedWords);
     }
     message(QStringLiteral("Remembered: %1 of %2.\n\n%3")
                 .arg(counted(remembered.size(), "card", "cards"))
                 .arg(deck_.size())
-                .arg(words.join(QStringLiteral(", "))),
+                .arg(list),
             QMessageBox::Ok);
 }
 
@@ -101,9 +108,10 @@ void FormFlashCard::LabelPrintCards_Click() {
                 QMessageBox::Ok);
         return;
     }
-    PicturePrinting::preview(this, windowTitle(), [cards = std::move(cards)](QPrinter& printer) {
-        PicturePrinting::printCards(printer, cards);
-    });
+    PicturePrinting::preview(
+        this, windowTitle(),
+        [cards = std::move(cards)](QPrinter& printer) { return PicturePrinting::printCards(printer, cards); },
+        [this](const QString& fault) { message(fault, QMessageBox::Ok); });
 }
 
 void FormFlashCard::refreshOpeningPage() {
@@ -128,18 +136,18 @@ void FormFlashCard::refreshCard() {
         return;
     }
     const FlashCard& card = run_.at(index_);
+    const FlashCardDrawing::Card drawn = PicturePrinting::drawnCard(card);
     QString shown = QStringLiteral("Card %1 of %2").arg(index_ + 1).arg(run_.size());
     shown += deck_.isRemembered(card.word) ? QStringLiteral(", remembered. ") : QStringLiteral(". ");
     if (backShown()) {
-        shown += QStringLiteral("%1: %2").arg(QString::fromStdString(card.word),
-                                              QString::fromStdString(card.meaning));
-        if (!card.example.empty()) {
-            shown += QStringLiteral(" Example: ") + QString::fromStdString(card.example);
+        shown += QStringLiteral("%1: %2").arg(drawn.word, drawn.meaning);
+        if (!drawn.example.isEmpty()) {
+            shown += QStringLiteral(" Example: ") + drawn.example;
         }
     } else {
-        shown += QString::fromStdString(card.word);
-        if (!card.partOfSpeech.empty()) {
-            shown += QStringLiteral(", ") + QString::fromStdString(card.partOfSpeech);
+        shown += drawn.word;
+        if (!drawn.partOfSpeech.isEmpty()) {
+            shown += QStringLiteral(", ") + drawn.partOfSpeech;
         }
     }
     cardText_->refresh(shown);

@@ -156,8 +156,11 @@ void FormPrintPoster::LabelSecondScreenPrint_Click() {
 // The poster itself, drawn for the printer as the view screen draws it, without the window's
 // title bar and buttons.
 void FormPrintPoster::printPoster() {
-    PicturePrinting::preview(this, windowTitle(),
-                             [](QPrinter& printer) { PicturePrinting::printPoster(printer); });
+    PicturePrinting::preview(
+        this, windowTitle(), [](QPrinter& printer) { return PicturePrinting::printPoster(printer); },
+        [this](const QString& fault) {
+            SideWindow::message(this, QStringLiteral("PosterMessage"), fault, QMessageBox::Ok);
+        });
 }
 
 void FormPrintPoster::LabelTextBox_Click() {

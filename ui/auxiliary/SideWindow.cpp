@@ -1,5 +1,7 @@
 #include "SideWindow.h"
 
+#include "AppTitle.h"
+#include "PlainMessageButtons.h"
 #include "WindowEdge.h"
 #include "WindowShape.h"
 
@@ -22,6 +24,26 @@ void reachBelowOutline(QWidget* area) {
     if (cut > 0) {
         area->resize(area->width(), area->height() + cut);
     }
+}
+
+void message(QWidget* window, const QString& name, const QString& text, QMessageBox::StandardButtons buttons,
+             std::function<void()> onYes) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text,
+                                QMessageBox::NoButton, window);
+    setPlainStandardButtons(*box, buttons);
+    box->setObjectName(name);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    if (buttons.testFlag(QMessageBox::No)) {
+        box->setDefaultButton(QMessageBox::No);
+    }
+    QObject::connect(box, &QMessageBox::finished, window, [onYes = std::move(onYes)](int result) {
+        if (result == QMessageBox::Yes && onYes) {
+            onYes();
+        }
+    });
+    box->open();
 }
 
 void bringToFront(QWidget* window) {

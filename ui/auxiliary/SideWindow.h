@@ -2,9 +2,12 @@
 
 #include "ShowCentred.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QSize>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -19,6 +22,11 @@ void prepare(QWidget* window, const QString& name, const QString& title, QSize s
 // Lengthens a click area whose top rows the window's outline cuts away by those rows, so that as
 // much of it stays in view as was laid out; the pictures draw its box just below the cut.
 void reachBelowOutline(QWidget* area);
+
+// A message over `window`, modal to it alone, its text plain, deleted when closed and named `name`
+// for tests; `onYes` runs when a question is answered Yes.
+void message(QWidget* window, const QString& name, const QString& text, QMessageBox::StandardButtons buttons,
+             std::function<void()> onYes = {});
 
 // Brings an open window back to the user: restored if minimised, raised and activated.
 void bringToFront(QWidget* window);

@@ -10,10 +10,14 @@
 
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -60,6 +64,20 @@ QTableWidgetItem* cell(const QString& text, bool number) {
     return item;
 }
 
+// Room between the columns, as the header's sections have.
+constexpr int cellPadding = 6;
+
+// Widens each cell by the room beside its text. A style sheet on the items did the same, at the
+// price of matching its rules at every cell's measuring and painting.
+class RoomyCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * cellPadding, 0);
+    }
+};
+
 } // namespace
 
 const QString FormHighScores::clearQuestion = QStringLiteral(
@@ -87,21 +105,23 @@ FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent) : QDialo
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setShowGrid(false);
     table_->setAlternatingRowColors(true);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized once a refresh from the widest text of each column, not by measuring every cell.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->setItemDelegate(new RoomyCells(table_));
     table_->horizontalHeader()->setFont(ControlKit::font("Arial", 9.75, true));
     QPalette palette = table_->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, paper);
     palette.setColor(QPalette::Text, Qt::black);
+    // The frame and the scroll bar in the desktop's colours, not the paper of the window around them.
+    palette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
     table_->setPalette(palette);
     for (int column = 0; column < table_->columnCount(); ++column) {
         table_->horizontalHeaderItem(column)->setTextAlignment(
             column < firstNumberColumn || column == dateColumn ? Qt::AlignLeft | Qt::AlignVCenter
                                                                : Qt::AlignRight | Qt::AlignVCenter);
     }
-    // Room between the columns, as the header's sections have.
-    table_->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 6px; }"));
     table_->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: %1; color: %2; border: none; padding: 3px 6px; }")
             .arg(LayoutQt::colour(Palette::strip).name(), accent.name()));
@@ -154,8 +174,40 @@ void FormHighScores::refresh() {
         ++row;
     }
     table_->setCurrentItem(nullptr);
+    fitColumns();
     empty_->setVisible(entries.empty());
     clear_->setEnabled(!entries.empty());
+}
+
+// Each column but the module's as wide as its header or its widest text, whichever is wider: the
+// texts are measured once each by the font (numbers and days repeat), and only the widest cell by the
+// table's own measure.
+void FormHighScores::fitColumns() {
+    table_->ensurePolished();
+    const QFontMetrics metrics(table_->font());
+    QHeaderView* header = table_->horizontalHeader();
+    for (int column = 1; column < table_->columnCount(); ++column) {
+        QHash<QString, int> widths;
+        int widestRow = -1;
+        int widest = -1;
+        for (int row = 0; row < table_->rowCount(); ++row) {
+            const QString text = table_->item(row, column)->text();
+            auto width = widths.find(text);
+            if (width == widths.end()) {
+                width = widths.insert(text, metrics.horizontalAdvance(text));
+            }
+            if (*width > widest) {
+                widest = *width;
+                widestRow = row;
+            }
+        }
+        int size = header->sectionSizeHint(column);
+        if (widestRow >= 0) {
+            size =
+                std::max(size, table_->sizeHintForIndex(table_->model()->index(widestRow, column)).width());
+        }
+        header->resizeSection(column, size);
+    }
 }
 
 void FormHighScores::ButtonClear_Click() {

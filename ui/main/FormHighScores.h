@@ -34,6 +34,7 @@ public slots:
 
 private:
     bool confirmClear();
+    void fitColumns();
 
     PlayerRecords& records_;
     MessageHook messageHook_;

@@ -1,0 +1,62 @@
+// Resident memory (/proc/self/statm) around the flash cards' print preview of the whole deck, as the
+// player meets it on the display: the flash-card window open, the preview shown, the preview closed
+// again; twice, as the first preview also loads the print support for good.
+#include "BenchApplication.h"
+#include "ClickableLabel.h"
+#include "FormFlashCard.h"
+#include "SessionRecords.h"
+
+#include <QPrintPreviewDialog>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Lets closed windows go.
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    BenchApplication app(argc, argv);
+    SessionRecords records;
+    FormFlashCard::Open(records);
+    FormFlashCard* window = FormFlashCard::current();
+    app.waitUntilShown(window);
+    settle();
+    for (int round = 1; round <= 2; ++round) {
+        const double before = residentMiB();
+        emit window->findChild<ClickableLabel*>(QStringLiteral("LabelPrintCards"))->clicked();
+        auto* preview = window->findChild<QPrintPreviewDialog*>();
+        if (preview == nullptr || app.waitUntilShown(preview) < 0) {
+            std::fprintf(stderr, "no print preview\n");
+            return 1;
+        }
+        settle();
+        const double shown = residentMiB();
+        preview->close();
+        settle();
+        const double closed = residentMiB();
+        const std::string name = "preview_" + std::to_string(round);
+        reportFigure((name + "_before_mib").c_str(), before);
+        reportFigure((name + "_shown_mib").c_str(), shown);
+        reportFigure((name + "_closed_mib").c_str(), closed);
+    }
+    return 0;
+}
