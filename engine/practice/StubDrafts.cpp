@@ -1,0 +1,13 @@
+#include "Generators.h"
+std::optional<QuestionDraft> chartDraft(PracticeRandom&, Level) {
+    return std::nullopt;
+}
+std::optional<QuestionDraft> seriesDraft(PracticeRandom&, Level) {
+    return std::nullopt;
+}
+std::optional<QuestionDraft> relationDraft(PracticeRandom&, Level) {
+    return std::nullopt;
+}
+std::optional<QuestionDraft> codeDraft(PracticeRandom&, Level) {
+    return std::nullopt;
+}
