@@ -2,12 +2,6 @@
 std::optional<QuestionDraft> chartDraft(PracticeRandom&, Level) {
     return std::nullopt;
 }
-std::optional<QuestionDraft> seriesDraft(PracticeRandom&, Level) {
-    return std::nullopt;
-}
-std::optional<QuestionDraft> relationDraft(PracticeRandom&, Level) {
-    return std::nullopt;
-}
 std::optional<QuestionDraft> codeDraft(PracticeRandom&, Level) {
     return std::nullopt;
 }
