@@ -2,6 +2,3 @@
 std::optional<QuestionDraft> chartDraft(PracticeRandom&, Level) {
     return std::nullopt;
 }
-std::optional<QuestionDraft> codeDraft(PracticeRandom&, Level) {
-    return std::nullopt;
-}
