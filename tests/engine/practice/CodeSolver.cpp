@@ -126,12 +126,5 @@ SolverVerdict solveCode(const Question& q) {
             }
         }
     }
-    if (predicted.empty()) {
-        return {{}, "no rule fits the example"};
-    }
-    SolverVerdict v;
-    for (int i = 0; i < 4; ++i) {
-        v.right[i] = predicted.count(q.options[i]) > 0;
-    }
-    return v;
+    return fromPredictions(predicted, q);
 }

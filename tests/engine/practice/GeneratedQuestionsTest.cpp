@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int modules[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16};
+constexpr int modules[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 14, 15, 16};
 constexpr Level levels[] = {Level::Simple, Level::Medium, Level::Complex};
 constexpr std::uint64_t seedCount = 10000;
 // The solutions' steps repeat the same few patterns; fewer seeds cover them.

@@ -14,3 +14,14 @@ SolverVerdict solveQuestion(const Question& question) {
         return solveMaths(question);
     }
 }
+
+SolverVerdict fromPredictions(const std::set<std::string>& predicted, const Question& question) {
+    if (predicted.empty()) {
+        return {{}, "no rule fits"};
+    }
+    SolverVerdict v;
+    for (std::size_t i = 0; i < 4; ++i) {
+        v.right[i] = predicted.count(question.options[i]) > 0;
+    }
+    return v;
+}

@@ -3,6 +3,7 @@
 #include "Question.h"
 
 #include <array>
+#include <set>
 #include <string>
 
 // What a solver written apart from the generators makes of a question: which options it finds right
@@ -13,6 +14,9 @@ struct SolverVerdict {
 };
 
 SolverVerdict solveQuestion(const Question& question);
+
+// Right are the options that some fitting rule predicts; unfair when no rule fits at all.
+SolverVerdict fromPredictions(const std::set<std::string>& predicted, const Question& question);
 
 // The rule families, from the question's text alone.
 SolverVerdict solveMaths(const Question& question);

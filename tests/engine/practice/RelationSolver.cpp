@@ -33,12 +33,5 @@ SolverVerdict solveRelation(const Question& q) {
             }
         }
     }
-    if (predicted.empty()) {
-        return {{}, "no rule fits the pair"};
-    }
-    SolverVerdict v;
-    for (int i = 0; i < 4; ++i) {
-        v.right[i] = predicted.count(q.options[i]) > 0;
-    }
-    return v;
+    return fromPredictions(predicted, q);
 }

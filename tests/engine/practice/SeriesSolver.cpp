@@ -184,12 +184,5 @@ SolverVerdict solveSeries(const Question& q) {
             predicted.insert(std::to_string(*next));
         }
     }
-    if (predicted.empty()) {
-        return {{}, "no rule fits"};
-    }
-    SolverVerdict v;
-    for (int i = 0; i < 4; ++i) {
-        v.right[i] = predicted.count(q.options[i]) > 0;
-    }
-    return v;
+    return fromPredictions(predicted, q);
 }

@@ -1,4 +1,0 @@
-#include "Generators.h"
-std::optional<QuestionDraft> chartDraft(PracticeRandom&, Level) {
-    return std::nullopt;
-}

@@ -1,4 +1,0 @@
-#include "PracticeSolver.h"
-SolverVerdict solveChart(const Question&) {
-    return {{}, "no solver"};
-}
