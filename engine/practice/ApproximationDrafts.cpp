@@ -53,7 +53,8 @@ std::vector<std::int64_t> placeSlips(PracticeRandom& random, std::int64_t key, b
         v.push_back(key - 1000);
     }
     for (const auto& [r, l] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 3}}) {
-        if (auto s = NumberText::swapDigits(key, r, l)) {
+        if (auto s = NumberText::swapDigits(key, r, l);
+            s && NumberText::digitCount(*s) == NumberText::digitCount(key)) {
             v.push_back(*s);
         }
     }
@@ -143,7 +144,7 @@ std::optional<QuestionDraft> productEstimateDraft(PracticeRandom& random, Level 
         b = random.between(1001, 9999);
         break;
     }
-    if (a % 10 == 0 && placesA == 2) {
+    if ((a % 10 == 0 && placesA == 2) || (b % 10 == 0 && placesB == 2)) {
         return std::nullopt;
     }
     const std::int64_t exact = a * b; // at four places

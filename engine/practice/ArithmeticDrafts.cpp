@@ -34,9 +34,11 @@ struct Term {
     int places;          // as written
 };
 
+// A term written with `places` decimals, the last of them never 0 (the bank writes 7845.3, not 7845.30).
 Term drawTerm(PracticeRandom& random, std::int64_t lo, std::int64_t hi, int places) {
     const std::int64_t unit = NumberText::powerOfTen(2 - places);
-    return {random.between(lo, hi) / unit * unit, places};
+    const std::int64_t scaled = random.between(lo, hi) / unit * unit;
+    return {scaled % (unit * 10) == 0 ? scaled + unit : scaled, places};
 }
 
 std::string termText(const Term& t) {
@@ -90,8 +92,8 @@ std::optional<QuestionDraft> additionDraft(PracticeRandom& random, Level level) 
         return d;
     }
     if (level == Level::Medium) {
-        const std::int64_t a = random.between(10000, 99999);
-        const std::int64_t b = random.between(10000, 99999);
+        const std::int64_t a = drawTerm(random, 10000, 99999, 2).scaled;
+        const std::int64_t b = drawTerm(random, 10000, 99999, 2).scaled;
         const bool subtract = !random.oneIn(4);
         const std::int64_t key = subtract ? a - b : a + b;
         if (key == 0) {

@@ -24,17 +24,48 @@ struct Theme {
     std::string_view unit;
     Axis axis;
     std::array<std::string_view, 5> names; // the series of a table, or a pie's slices
-    std::string_view at = "in";            // "sales in 2019", "visitors on Monday", "land under Rice"
+    std::string_view at = "in";            // "sales in 2019", "visitors on Monday", "area under Rice"
+    std::string_view oneSeries = {};       // a table's measure for one series, '%' standing for its name
 };
 
 constexpr std::array<Theme, 10> themes{{
-    {"Sales of a shop", "sales", "lakh rupees", Axis::Years, {"Pens", "Books", "Bags"}},
-    {"Cars sold by a dealer", "cars sold", "", Axis::Years, {"Petrol", "Diesel", "Electric"}},
-    {"Output of a factory", "output", "tonnes", Axis::Years, {"Steel", "Copper", "Zinc"}},
-    {"Profit of a company", "profit", "crore rupees", Axis::Years, {"North", "South", "West"}},
-    {"Rainfall in three towns", "rainfall", "mm", Axis::Months, {"Agra", "Pune", "Surat"}},
-    {"Visitors to a museum", "visitors", "", Axis::Days, {"Adults", "Children", "Seniors"}, "on"},
-    {"Students admitted to a college", "admissions", "", Axis::Years, {"Arts", "Science", "Commerce"}},
+    {"Sales of a shop", "sales", "lakh rupees", Axis::Years, {"Pens", "Books", "Bags"}, "in", "sales of %"},
+    {"Sales of a car dealer",
+     "sales",
+     "cars",
+     Axis::Years,
+     {"Hatchbacks", "Sedans", "SUVs"},
+     "in",
+     "sales of %"},
+    {"Output of a factory",
+     "output",
+     "tonnes",
+     Axis::Years,
+     {"Steel", "Copper", "Zinc"},
+     "in",
+     "output of %"},
+    {"Profit of a company",
+     "profit",
+     "crore rupees",
+     Axis::Years,
+     {"North", "South", "West"},
+     "in",
+     "profit of the % region"},
+    {"Monthly rainfall", "rainfall", "mm", Axis::Months, {"Agra", "Pune", "Surat"}, "in", "rainfall in %"},
+    {"Visitors to a museum",
+     "number of visitors",
+     "",
+     Axis::Days,
+     {"Adult", "Child", "Senior"},
+     "on",
+     "number of % visitors"},
+    {"Admissions to a college",
+     "number of admissions",
+     "",
+     Axis::Years,
+     {"Arts", "Science", "Commerce"},
+     "in",
+     "number of admissions to %"},
     {"Monthly spending of a family",
      "spending",
      "hundred rupees",
@@ -42,12 +73,12 @@ constexpr std::array<Theme, 10> themes{{
      {"Rent", "Food", "Travel", "Schooling", "Savings"},
      "on"},
     {"Students of a college by stream",
-     "students",
+     "number of students",
      "",
      Axis::Parts,
      {"Arts", "Science", "Commerce", "Law", "Medicine"}},
     {"Land use in a village",
-     "land",
+     "area",
      "acres",
      Axis::Parts,
      {"Wheat", "Rice", "Cotton", "Maize", "Fallow"},
@@ -190,7 +221,7 @@ QuestionDraft ask(PracticeRandom& random, const Theme& theme, const Chart& chart
         break;
     }
     case 3: { // percentage change, exact at one place
-        d.text = "What was the percentage change in " + f.measure + " from " + a + " to " + b + "?";
+        d.text = "What was the percentage change in the " + f.measure + " from " + a + " to " + b + "?";
         d.key = percentText(v[j] - v[i], v[i]);
         d.slips = {percentText(v[i] - v[j], v[i]), percentText(v[j] - v[i], v[j]), str(v[j] - v[i]),
                    percentText(v[j] - v[i] + v[i] / 10, v[i]), percentText(v[j] - v[i] - v[i] / 20, v[i])};
@@ -295,9 +326,10 @@ std::optional<QuestionDraft> chartDraft(PracticeRandom& random, Level level) {
         }
         chart.series.push_back(std::move(series));
     }
-    f.measure = table
-                    ? std::string(theme.measure) + " of " + chart.series[static_cast<std::size_t>(read)].name
-                    : std::string(theme.measure);
+    f.measure = std::string(table ? theme.oneSeries : theme.measure);
+    if (const auto mark = f.measure.find('%'); mark != std::string::npos) {
+        f.measure.replace(mark, 1, chart.series[static_cast<std::size_t>(read)].name);
+    }
     QuestionDraft d = ask(random, theme, chart, f, level, pie);
     if (d.text.empty()) {
         return std::nullopt;
