@@ -156,7 +156,7 @@ QuestionDraft ask(PracticeRandom& random, const Theme& theme, const Chart& chart
     if (i > j) {
         std::swap(i, j); // in the chart's order: a change runs from the earlier to the later
     }
-    const std::string in = " " + std::string(theme.at) + " ";
+    const std::string in = std::string(" ").append(theme.at).append(" ");
     // A third figure, neither of the two the question names, to adjust for a total that divides evenly.
     int k = 0;
     while (k == i || k == j) {
@@ -225,8 +225,9 @@ QuestionDraft ask(PracticeRandom& random, const Theme& theme, const Chart& chart
         d.key = percentText(v[j] - v[i], v[i]);
         d.slips = {percentText(v[i] - v[j], v[i]), percentText(v[j] - v[i], v[j]), str(v[j] - v[i]),
                    percentText(v[j] - v[i] + v[i] / 10, v[i]), percentText(v[j] - v[i] - v[i] / 20, v[i])};
-        d.solution = {read + " The change is taken on the first figure.",
-                      "(" + str(v[j]) + " - " + str(v[i]) + ")/" + str(v[i]) + "*100 = " + d.key};
+        d.solution = {read + " The change is taken on the first figure.", std::string("(").append(str(v[j])) +
+                                                                              " - " + str(v[i]) + ")/" +
+                                                                              str(v[i]) + "*100 = " + d.key};
         break;
     }
     case 4: { // ratio, in lowest terms

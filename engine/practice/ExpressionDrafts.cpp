@@ -28,7 +28,7 @@ QuestionDraft simple(PracticeRandom& random) {
     QuestionDraft d;
     switch (random.below(4)) {
     case 0: { // (a+b)*c, slips: the bracket ignored either way
-        d.text = "(" + str(a) + "+" + str(b) + ")*" + str(c);
+        d.text = std::string("(").append(str(a)) + "+" + str(b) + ")*" + str(c);
         d.key = str((a + b) * c);
         addSlips(d, random, {a + b * c, a * c + b, (a + b) * c + c, (a + b) * c - 10});
         d.solution = {"Brackets first, then the product.", str(a) + "+" + str(b) + " = " + str(a + b),
@@ -101,7 +101,7 @@ std::optional<QuestionDraft> medium(PracticeRandom& random) {
     }
     const std::int64_t b = q * c / a;
     const std::int64_t e = random.between(2, q);
-    d.text = "(" + str(a) + "*" + str(b) + ")/" + str(c) + "-" + str(e);
+    d.text = std::string("(").append(str(a)) + "*" + str(b) + ")/" + str(c) + "-" + str(e);
     d.key = str(q - e);
     std::vector<std::int64_t> values = {q + e, q - e + 1, q - e - 10, q - e + 10};
     if (c != e && (a * b) % (c - e) == 0) {
@@ -122,7 +122,8 @@ std::optional<QuestionDraft> complex(PracticeRandom& random) {
         const std::int64_t p = random.between(2, 15);
         const std::int64_t q = random.between(2, 15);
         const std::int64_t f = random.between(3, 60);
-        d.text = "(" + str(p * b) + "/" + str(b) + ")*(" + str(q * e) + "/" + str(e) + ")+" + str(f);
+        d.text = std::string("(").append(str(p * b)) + "/" + str(b) + ")*(" + str(q * e) + "/" + str(e) +
+                 ")+" + str(f);
         d.key = str(p * q + f);
         addSlips(d, random, {p * q * f, p * (q + f), p * q + f + 1, p * q + f - 10, p + q + f});
         d.solution = {"Each bracket first, then the product, then the sum.",
@@ -143,7 +144,8 @@ std::optional<QuestionDraft> complex(PracticeRandom& random) {
     if (p % 10 == 0 || p < 11) {
         return std::nullopt;
     }
-    d.text = "(" + trimmed(p, 1) + "*" + str(q) + ")/(" + trimmed(r, 2) + "*" + str(s) + ")";
+    d.text =
+        std::string("(").append(trimmed(p, 1)) + "*" + str(q) + ")/(" + trimmed(r, 2) + "*" + str(s) + ")";
     d.key = str(k);
     // The point misplaced either way, or the division rounded off by one.
     d.slips = {trimmed(k, 1), str(k * 10), str(k + 1), str(k - 1), trimmed(k, 2)};

@@ -30,9 +30,9 @@ struct Rule {
         return power == 1 ? multiple * n + constant : raise(n + shift, power) + perN * n + constant;
     }
     std::string written(std::int64_t n) const {
-        std::string base =
-            power == 1 ? str(multiple) + "*" + str(n)
-                       : str(n + shift) + "*" + str(n + shift) + (power == 3 ? "*" + str(n + shift) : "");
+        std::string base = power == 1 ? str(multiple) + "*" + str(n)
+                                      : str(n + shift) + "*" + str(n + shift) +
+                                            (power == 3 ? std::string("*").append(str(n + shift)) : "");
         if (perN != 0) {
             base += (perN > 0 ? " + " : " - ") + str(n);
         }

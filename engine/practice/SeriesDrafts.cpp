@@ -73,7 +73,7 @@ Rule powers(PracticeRandom& random, int power, std::int64_t k, std::int64_t c, s
     const std::string what = power == 2 ? "squares" : "cubes";
     r.solution = {"The terms are the " + what + " of " + str(k) + ", " + str(k + 1) + ", " + str(k + 2) +
                       " and on" + (c == 0 ? "." : ", each " + plusOrMinus(c) + "."),
-                  str(next) + "*" + str(next) + (power == 3 ? "*" + str(next) : "") +
+                  str(next) + "*" + str(next) + (power == 3 ? std::string("*").append(str(next)) : "") +
                       (c == 0 ? "" : signedTerm(c)) + " = " + str(r.terms[shown])};
     (void)random;
     return r;

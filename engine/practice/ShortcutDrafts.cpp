@@ -36,14 +36,16 @@ QuestionDraft nearBase(PracticeRandom& random, std::int64_t base, std::int64_t s
     // The sign of the small product lost, the base part off by one, the tail shifted a place.
     addSlips(d, random, key,
              {head - tail, key + base, key - base, head + tail * 10, key + 10, key - 10, key + 2 * base});
-    const std::string ys = y < 0 ? "(" + str(y) + ")" : str(y);
-    const std::string xs = x < 0 ? "(" + str(x) + ")" : str(x);
+    // Appended rather than put before a temporary: GCC 12 warns falsely (-Wrestrict) on that.
+    const std::string ys = y < 0 ? std::string("(").append(str(y)).append(")") : str(y);
+    const std::string xs = x < 0 ? std::string("(").append(str(x)).append(")") : str(x);
     d.solution = {"Near " + str(base) +
                       ": add one number's excess over the base (negative below it) to the other, "
                       "times the base, plus the product of the two excesses.",
                   d.text + " = " + str(base) + "*(" + str(a) + " + " + ys + ") + " + xs + "*" + ys,
                   str(base) + "*" + str(a + y) + " + " + xs + "*" + ys + " = " + str(head) + " + " +
-                      (tail < 0 ? "(" + str(tail) + ")" : str(tail)) + " = " + d.key};
+                      (tail < 0 ? std::string("(").append(str(tail)).append(")") : str(tail)) + " = " +
+                      d.key};
     return d;
 }
 
