@@ -11,11 +11,13 @@ using NumberText::trimmed;
 
 namespace {
 
-// The sum written digit by digit with every carry dropped.
+// The sum written column by column with every carry dropped; the leftmost column is written whole,
+// as a candidate writes it (85.5 + 38.7 gives 113.2).
 std::int64_t sumWithoutCarries(std::int64_t a, std::int64_t b) {
     std::int64_t result = 0;
     for (std::int64_t place = 1; a > 0 || b > 0; place *= 10, a /= 10, b /= 10) {
-        result += (a % 10 + b % 10) % 10 * place;
+        const std::int64_t column = a % 10 + b % 10;
+        result += (a < 10 && b < 10 ? column : column % 10) * place;
     }
     return result;
 }

@@ -95,13 +95,18 @@ TEST_P(GeneratedQuestions, solutionArithmeticHolds) {
     }
 }
 
-// A candidate playing 20 runs of 20 sees 400 different questions.
+// A candidate playing 20 runs of 20 sees 400 different questions, each as fair as the seeds above
+// (a run's seeds are spread over the whole 64-bit range).
 TEST_P(GeneratedQuestions, fourHundredRunQuestionsDiffer) {
     const auto [module, level] = GetParam();
     const std::vector<Question> run = generateRun(module, level, 20261213, 400);
     ASSERT_EQ(run.size(), 400u);
     std::set<std::string> shown;
     for (const Question& q : run) {
+        const SolverVerdict verdict = solveQuestion(q);
+        EXPECT_TRUE(verdict.problem.empty() && verdict.right[static_cast<std::size_t>(q.key)] &&
+                    std::count(verdict.right.begin(), verdict.right.end(), true) == 1)
+            << q.id.text() << ": " << q.text << " " << verdict.problem;
         shown.insert(shownQuestion(q));
         EXPECT_EQ(q.id.source, QuestionId::Source::Generated);
         EXPECT_EQ(q.id.module, module);
