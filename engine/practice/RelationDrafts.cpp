@@ -80,7 +80,7 @@ Rule drawRule(PracticeRandom& random, Level level) {
     case Level::Medium:
         if (random.oneIn(3)) {
             r.multiple = random.between(2, 9);
-            r.constant = random.between(1, 9) * (random.oneIn(2) ? 1 : -1);
+            r.constant = random.signedBetween(1, 9);
         } else {
             r.power = 2;
             r.shift = random.between(0, 1);
@@ -93,7 +93,7 @@ Rule drawRule(PracticeRandom& random, Level level) {
         if (random.oneIn(2)) {
             r.perN = random.oneIn(2) ? 1 : -1;
         } else {
-            r.constant = random.between(1, 12) * (random.oneIn(2) ? 1 : -1);
+            r.constant = random.signedBetween(1, 12);
         }
         break;
     }

@@ -61,8 +61,11 @@ Rule geometric(PracticeRandom& random) {
     return r;
 }
 
-// (k + i)^power + c
-Rule powers(PracticeRandom& random, int power, std::int64_t k, std::int64_t c, std::size_t shown) {
+// (k + i)^power + c, k from kLo to kHi and c within `spread` either side of 0.
+Rule powers(PracticeRandom& random, int power, std::int64_t kLo, std::int64_t kHi, std::int64_t spread,
+            std::size_t shown) {
+    const std::int64_t k = random.between(kLo, kHi);
+    const std::int64_t c = random.between(-spread, spread);
     Rule r;
     r.shown = shown;
     for (std::size_t i = 0; i < shown + 2; ++i) {
@@ -75,7 +78,6 @@ Rule powers(PracticeRandom& random, int power, std::int64_t k, std::int64_t c, s
                       " and on" + (c == 0 ? "." : ", each " + plusOrMinus(c) + "."),
                   str(next) + "*" + str(next) + (power == 3 ? std::string("*").append(str(next)) : "") +
                       (c == 0 ? "" : signedTerm(c)) + " = " + str(r.terms[shown])};
-    (void)random;
     return r;
 }
 
@@ -133,7 +135,7 @@ Rule interleaved(PracticeRandom& random) {
     Rule r;
     r.shown = 6;
     const std::int64_t a = random.between(2, 12);
-    const std::int64_t b = random.between(2, 12) * (random.oneIn(2) ? -1 : 1);
+    const std::int64_t b = random.signedBetween(2, 12);
     std::int64_t odd = random.between(1, 30);
     std::int64_t even = random.between(40, 90);
     for (int i = 0; i < 8; ++i) {
@@ -182,7 +184,7 @@ Rule drawRule(PracticeRandom& random, Level level) {
         case 2:
             return geometric(random);
         default:
-            return powers(random, 2, random.between(1, 20), 0, 5);
+            return powers(random, 2, 1, 20, 0, 5);
         }
     case Level::Medium:
         switch (random.below(4)) {
@@ -191,8 +193,7 @@ Rule drawRule(PracticeRandom& random, Level level) {
         case 1:
             return timesPlus(random, 4);
         case 2:
-            return random.oneIn(3) ? powers(random, 3, random.between(1, 8), random.between(-9, 9), 4)
-                                   : powers(random, 2, random.between(2, 25), random.between(-9, 9), 4);
+            return random.oneIn(3) ? powers(random, 3, 1, 8, 9, 4) : powers(random, 2, 2, 25, 9, 4);
         default:
             return doublingDifferences(random);
         }
@@ -207,7 +208,7 @@ Rule drawRule(PracticeRandom& random, Level level) {
         case 3:
             return timesPlus(random, 5);
         default:
-            return powers(random, 3, random.between(2, 12), random.between(-12, 12), 5);
+            return powers(random, 3, 2, 12, 12, 5);
         }
     }
     return {};

@@ -23,7 +23,7 @@ void addSlips(QuestionDraft& d, PracticeRandom& random, std::int64_t key, std::v
 
 // a*b near the base: base*(a - (base - b)) + (base - a)*(base - b).
 QuestionDraft nearBase(PracticeRandom& random, std::int64_t base, std::int64_t spread, bool mixed) {
-    std::int64_t a = base + random.between(1, spread) * (random.oneIn(2) ? 1 : -1);
+    std::int64_t a = base + random.signedBetween(1, spread);
     std::int64_t b = base + random.between(1, spread) * (a > base ? 1 : -1) * (mixed ? -1 : 1);
     const std::int64_t x = a - base;
     const std::int64_t y = b - base;
