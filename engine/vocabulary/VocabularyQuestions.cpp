@@ -1,6 +1,6 @@
 #include "VocabularyQuestions.h"
 
-#include "SplitMix64.h"
+#include "PracticeRandom.h"
 
 #include <algorithm>
 #include <cctype>
@@ -85,8 +85,8 @@ std::optional<Question> VocabularyQuestions::make(std::int16_t module, std::int1
     if (groupedCount_ == 0) {
         return std::nullopt;
     }
-    SplitMix64 random(seed);
-    std::size_t pick = static_cast<std::size_t>(random.below(groupedCount_));
+    PracticeRandom random(seed);
+    std::size_t pick = static_cast<std::size_t>(random.below(static_cast<int>(groupedCount_)));
     auto group = groups_.begin();
     while (pick >= group->size()) {
         pick -= group->size();
@@ -100,7 +100,7 @@ std::optional<Question> VocabularyQuestions::make(std::int16_t module, std::int1
     std::set<std::string> meanings{target.meaning};
     std::vector<const Entry*> distractors;
     for (std::size_t left = candidates.size(); distractors.size() + 1 < optionCount; --left) {
-        const std::size_t drawn = static_cast<std::size_t>(random.below(left));
+        const std::size_t drawn = static_cast<std::size_t>(random.below(static_cast<int>(left)));
         const Entry& entry = entries_[candidates[drawn]];
         std::swap(candidates[drawn], candidates[left - 1]);
         if (meanings.insert(entry.meaning).second) {
@@ -109,7 +109,7 @@ std::optional<Question> VocabularyQuestions::make(std::int16_t module, std::int1
     }
 
     Question question;
-    question.key = static_cast<int>(random.below(optionCount));
+    question.key = static_cast<int>(random.below(static_cast<int>(optionCount)));
     auto optionOf = [&](const Entry& entry) { return askMeaning ? entry.card.meaning : entry.card.word; };
     auto next = distractors.begin();
     for (std::size_t i = 0; i < optionCount; ++i) {

@@ -1,6 +1,5 @@
 #include "vocabulary/VocabularyQuestions.h"
 #include "CardDeck.h"
-#include "vocabulary/SplitMix64.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -118,18 +117,6 @@ void checkEveryQuestion(const std::vector<FlashCard>& deck, std::map<std::string
 }
 
 } // namespace
-
-TEST(SplitMix64, drawsTheSameNumbersEverywhere) {
-    SplitMix64 random(1234567);
-    EXPECT_EQ(random.next(), 6457827717110365317ULL);
-    EXPECT_EQ(random.next(), 3203168211198807973ULL);
-    SplitMix64 bounded(0);
-    std::vector<std::uint64_t> draws;
-    for (int i = 0; i < 6; ++i) {
-        draws.push_back(bounded.below(4));
-    }
-    EXPECT_THAT(draws, ElementsAre(3, 0, 3, 0, 3, 2));
-}
 
 TEST(VocabularyQuestions, theBuiltInDeckGivesOneRightOptionOfTheSamePartOfSpeech) {
     std::map<std::string, int> asked;
