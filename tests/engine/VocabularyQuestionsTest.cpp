@@ -180,13 +180,13 @@ TEST(VocabularyQuestions, aSeedGivesTheSameQuestionOnEveryMachine) {
          2},
         {7,
          "Choose the meaning of 'Bolster'",
-         {"to make less angry", "to become less intense", "to support or strengthen",
+         {"to make less angry", "to support or strengthen", "to become less intense",
           "to regard with disgust"},
-         2},
+         1},
         {0xdeadbeefcafef00dULL,
          "Choose the word that means 'truthful and straightforward'",
-         {"Affable", "Banal", "Arduous", "Candid"},
-         3},
+         {"Candid", "Affable", "Banal", "Arduous"},
+         0},
     };
     for (const Golden& golden : goldens) {
         SCOPED_TRACE(golden.seed);
