@@ -58,8 +58,6 @@ public:
         form_.TreeViewModules_NodeClick(node);
         form_.pictureStart_Click();
         form_.stopTick();
-        // The first question of the run each time, so that every call shows the same picture.
-        form_.game().questionOrder[0] = 0;
         QCoreApplication::processEvents();
     }
     ~RunningWindow() { form_.stopTick(); }

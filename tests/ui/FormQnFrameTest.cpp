@@ -79,7 +79,7 @@ void FormQnFrameTest::exitQuestionAnsweredYesHidesAndSignals() {
     QVERIFY(!h.ticking());
     // Hidden, not destroyed: the run's state is still there.
     QVERIFY(!h.control("FrameStart")->isVisible());
-    QCOMPARE(h.game().questionPosition, 0);
+    QCOMPARE(int(h.state().position), 0);
 }
 
 // A close asked for while the exit question is open asks nothing more and closes nothing; once the

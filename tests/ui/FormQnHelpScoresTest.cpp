@@ -82,6 +82,7 @@ private slots:
     void highScoresSayWhenNothingWasPlayed();
     void highScoresListTheBestRunOfEachModuleAndLevel();
     void clearAsksFirstAndOnlyYesClears();
+    void clearAsksThroughTheHookOfTheMoment();
     void clearAsksThroughARealMessageBox_data();
     void clearAsksThroughARealMessageBox();
 };
@@ -160,7 +161,7 @@ void FormQnHelpScoresTest::windowWaitsForTheUserAndPausesTheRun() {
     QVERIFY(!h.ticking());
     QTest::keyClick(h.form.windowHandle(), Qt::Key_1);
     h.click(QStringLiteral("Option2"));
-    QVERIFY(!h.form.isAnswerOptionSelected());
+    QVERIFY(!h.anyOptionSelected());
     // Esc closes the window; it does not quit the run.
     QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -168,7 +169,7 @@ void FormQnHelpScoresTest::windowWaitsForTheUserAndPausesTheRun() {
     QVERIFY(h.messages.empty());
     QVERIFY(h.ticking());
     QCOMPARE(h.text("LabelTime"), QStringLiteral("00 : 59"));
-    QCOMPARE(h.game().questionPosition, 0);
+    QCOMPARE(int(h.state().position), 0);
 }
 
 void FormQnHelpScoresTest::windowOutsideARunLeavesTheCountdownStopped() {
@@ -253,6 +254,26 @@ void FormQnHelpScoresTest::clearAsksFirstAndOnlyYesClears() {
     QVERIFY(h.form.records().bestRuns().empty());
     QVERIFY(window->findChild<QLabel*>("LabelNoRuns")->isVisible());
     QVERIFY(!clear->isEnabled()); // nothing left to clear
+    clickClose(window);
+}
+
+// A hook set on the main window while High Scores is open (as the monkey sets one at every step)
+// answers the window's question: the window asks through the hook of the moment.
+void FormQnHelpScoresTest::clearAsksThroughTheHookOfTheMoment() {
+    Harness h;
+    playRun(h, "m1", "OptionAverage", "rr");
+    QDialog* window = openWindow(h, "LabelHighScores");
+    auto* clear = window->findChild<QPushButton*>("ButtonClear");
+    for (const MessageResult answer : {MessageResult::No, MessageResult::Yes}) {
+        QStringList asked;
+        h.form.setMessageHook([&asked, answer](const QString& text, MessageButtons) {
+            asked << text;
+            return answer;
+        });
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(asked, QStringList{FormHighScores::clearQuestion});
+        QCOMPARE(h.form.records().bestRuns().empty(), answer == MessageResult::Yes);
+    }
     clickClose(window);
 }
 

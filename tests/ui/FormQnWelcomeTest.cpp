@@ -79,9 +79,9 @@ void FormQnWelcomeTest::startUpShowsTheWelcomePage() {
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(!timer->isActive());
     QCOMPARE(h.form.Tag(), QString());
-    QCOMPARE(h.game().score, 0);
-    QCOMPARE(h.game().questionPosition, 0);
-    QVERIFY(h.game().questionAttempted);
+    QCOMPARE(h.state().score, 0);
+    QCOMPARE(int(h.state().position), 0);
+    QCOMPARE(h.state().phase, Phase::NoRun);
 }
 
 void FormQnWelcomeTest::treeHoldsTheCatalogueWithItsGroupsOpen() {
@@ -119,7 +119,8 @@ void FormQnWelcomeTest::loadStepFillsTheBankItIsGiven() {
     Harness h;
     QCOMPARE(h.bank.cell(1, 1, 0, FieldQuestion), "992*810");
     h.startRun("m1");
-    QCOMPARE(h.game().rowOnScreen(), &h.bank.row(1, 1, 0));
+    QCOMPARE(h.state().current()->id.text(), std::string("bank:1/1/0"));
+    QCOMPARE(h.state().current()->text, h.bank.cell(1, 1, 0, FieldQuestion));
 }
 
 // The main window holds no code of the side windows: their start controls call what the program gave.
@@ -188,7 +189,7 @@ void FormQnWelcomeTest::controlsUnderTheStartFrameTakeNoClick() {
     h.clickAt(point);
     QVERIFY(h.messages.empty());
     QVERIFY(!h.ticking());
-    QCOMPARE(h.game().skippedCount, 0);
+    QCOMPARE(h.state().skippedCount, 0);
     QVERIFY(h.control("FrameStart")->isVisible());
 }
 

@@ -12,7 +12,6 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -66,7 +65,8 @@ const QString FormHighScores::clearQuestion = QStringLiteral(
     "Clear all your high scores?\n\nThe best run of every module and level, with its counts and "
     "date, is removed for good. Your flash cards and remembered marks stay.");
 
-FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent) : QDialog(parent), records_(records) {
+FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent, const MessageHook* askHook)
+    : QDialog(parent), records_(records), askHook_(askHook) {
     setObjectName(QStringLiteral("FormHighScores"));
     setWindowTitle(QString::fromLatin1(AppTitle) + QStringLiteral(" High Scores"));
     ControlKit::setBackground(this, paper);
@@ -167,14 +167,8 @@ void FormHighScores::ButtonClear_Click() {
 }
 
 bool FormHighScores::confirmClear() {
-    if (messageHook_) {
-        return messageHook_(clearQuestion, MessageButtons::YesNo) == MessageResult::Yes;
-    }
-    QMessageBox box(QMessageBox::Question, windowTitle(), clearQuestion, QMessageBox::Yes | QMessageBox::No,
-                    this);
-    box.setObjectName(QStringLiteral("ClearConfirmation"));
     // Clearing cannot be undone: Enter alone must not do it.
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    const MessageBoxLook look{windowTitle(), QStringLiteral("ClearConfirmation"), true};
+    return askThrough(askHook_ != nullptr ? *askHook_ : MessageHook(), this, clearQuestion,
+                      MessageButtons::YesNo, look) == MessageResult::Yes;
 }

@@ -220,13 +220,14 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
         clearOptionButton();
         Disable_ButtonQuit();
         game_->getModule();
+        setHintsText(entry.hint);
         if (entry.mediumOnly) {
             disableDiffoptionbutton();
         } else {
             enableDiffoptionbutton();
         }
         c_.OptionAverage->setChecked(true);
-        enablePictureStart();
+        c_.pictureStart->setEnabled(true);
         const QString parentCaption = node->parent() != nullptr ? node->parent()->text(0) : QString();
         c_.LabelBreadcrum1->setText(QStringLiteral("Module: ") + parentCaption + QStringLiteral(" > ") +
                                     node->text(0));
@@ -234,8 +235,7 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
         break;
     }
     if (!hasModulePage(entry.kind)) {
-        // getModule gives a module its hint; every other node says what it offers.
-        setHintsText(std::string(entry.hint));
+        setHintsText(entry.hint);
     }
     // A module node has just selected Medium; any other node leaves the level the user chose, and the
     // breadcrumb keeps naming it.
@@ -298,16 +298,16 @@ void FormQn::countdownTick() {
 }
 
 void FormQn::Option1_Click() {
-    game_->chooseAnswer("a");
+    game_->chooseAnswer(0);
 }
 void FormQn::Option2_Click() {
-    game_->chooseAnswer("b");
+    game_->chooseAnswer(1);
 }
 void FormQn::Option3_Click() {
-    game_->chooseAnswer("c");
+    game_->chooseAnswer(2);
 }
 void FormQn::Option4_Click() {
-    game_->chooseAnswer("d");
+    game_->chooseAnswer(3);
 }
 
 void FormQn::OptionAverage_Click() {
@@ -340,9 +340,7 @@ QString FormQn::levelBreadcrumb(Level level) {
 // box when a run starts. Outside a run the time field follows the time box at once.
 void FormQn::CheckShowAnswer_Click() {}
 void FormQn::CheckTimeConstraint_Click() {
-    if (!runOnScreen()) {
-        setTimeText(QuizGame::timeText(game_->countdownMinutes, game_->countdownSeconds));
-    }
+    drawTime(game_->state());
 }
 
 bool FormQn::showAnswerAfterMistake() const {

@@ -3,6 +3,7 @@
 #include "FormQnControls.h"
 #include "GameView.h"
 #include "MainWindowParts.h"
+#include "ProgramMessageBox.h"
 
 #include <QFont>
 #include <QIcon>
@@ -15,6 +16,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 class FormHelp;
 class FormHighScores;
@@ -33,9 +36,6 @@ class FormQn : public QWidget, public GameView {
     Q_OBJECT
 
 public:
-    // Answers a message box in place of the user; tests set one so that no dialog blocks.
-    using MessageHook = std::function<MessageResult(const QString& text, MessageButtons buttons)>;
-
     // Creates the window over the program's parts and runs its initialisation: the load step to its
     // end (which fills the bank), then the tree.
     explicit FormQn(const MainWindowParts& parts, QWidget* parent = nullptr);
@@ -47,43 +47,16 @@ public:
     const QString& Tag() const { return tag_; }
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
 
-    // Page and button routines.
-    void DisplayInitialPage();
-    void display_startFrame() override;
-    void Hide_startFrame() override;
-    void Enable_ButtonNext() override;
-    void Disable_ButtonNext() override;
-    void Enable_ButtonQuit() override;
-    void Disable_ButtonQuit() override;
-    void ShowOptionButton() override;
-    void HideOptionButton() override;
-    void enableDiffoptionbutton() override;
-    void disableDiffoptionbutton() override;
-    void clearOptionButton() override;
-
-    // The rest of GameView.
-    void display(const DisplayedQuestion& question) override;
-    void DisplayImage(std::int16_t position, const std::string& imageName) override;
-    void removeProgressMarkPicture(std::int16_t position) override;
-    void hideProgressMarks01() override;
-    bool isAnswerOptionSelected() const override;
-    void setButtonNextEnabled(bool enabled) override;
-    void setFrameEndVisible(bool visible) override;
-    void setFrameImageQNVisible(bool visible) override;
-    void setLabelQnVisible(bool visible) override;
-    void enableFrameOptions() override;
-    void enablePictureStart() override;
-    Level selectedLevel() const override;
-    std::string selectedNodeKey() const override;
-    void setTreeViewModulesEnabled(bool enabled) override;
-    void setHintsText(const std::string& text) override;
-    void setScoreText(const std::string& text) override;
-    void setTimeText(const std::string& text) override;
+    // GameView.
+    void showState(const RunState& state) override;
+    void showQuestion(const Question& question) override;
+    MessageResult messageBox(const std::string& text, MessageButtons buttons) override;
     void startTick() override;
     void stopTick() override;
+    Level selectedLevel() const override;
+    std::string selectedNodeKey() const override;
     bool showAnswerAfterMistake() const override;
     bool timeConstraint() const override;
-    MessageResult messageBox(const std::string& text, MessageButtons buttons) override;
 
 signals:
     // The user confirmed leaving; the window has hidden itself.
@@ -125,6 +98,35 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Page and button routines: the steps of drawing a state.
+    void DisplayInitialPage();
+    void display_startFrame();
+    void Hide_startFrame();
+    void Enable_ButtonNext();
+    void Disable_ButtonNext();
+    void Enable_ButtonQuit();
+    void Disable_ButtonQuit();
+    void ShowOptionButton();
+    void HideOptionButton();
+    void enableDiffoptionbutton();
+    void disableDiffoptionbutton();
+    void clearOptionButton();
+    void DisplayImage(std::int16_t position, const std::string& imageName);
+    void removeProgressMarkPicture(std::int16_t position);
+    void hideProgressMarks();
+    void setFrameEndVisible(bool visible);
+    void enableFrameOptions();
+    void setTreeViewModulesEnabled(bool enabled);
+    void setHintsText(std::string_view text);
+    // The steps from one phase to the next.
+    void drawRunStart();
+    void drawMarks(const RunState& state);
+    void drawEnd(Phase phase);
+    void drawNewGame();
+    // The time field: the time left in a run; between runs what the next run gets.
+    void drawTime(const RunState& state);
+    void setTimeText(const QString& text);
+
     void Form_Initialize();
     void Form_Load();
     void Form_Resize();
@@ -136,8 +138,6 @@ private:
     void TreeViewModules_SelectionChanged(QTreeWidgetItem* selected);
     // Focus never rests on a control that is hidden or lies under a frame: it goes to `preferred`, or on.
     void keepFocusInReach(QWidget* preferred);
-    // A question, its options and the button row are on screen: no start or end frame over them.
-    bool runOnScreen() const;
     // A question is on screen with Next, Skip and Quit in reach: the keys of a run work.
     bool questionShown() const;
     // Carries out a key pressed anywhere in the window; false leaves it to the control with the focus.
@@ -155,7 +155,6 @@ private:
     // with keepSelected its selected one throughout, kept while the tree is disabled.
     QIcon nodeIcon(const CatalogueEntry& entry, bool keepSelected) const;
     static const CatalogueEntry& entryOf(const QTreeWidgetItem* node);
-    MessageResult showMessageBox(const QString& text, MessageButtons buttons);
     // Timer1 has fired: arms it for the next second of the schedule, then the countdown's tick.
     void countdownTick();
 
@@ -168,6 +167,9 @@ private:
     QImage skin_;
     std::array<QPixmap, 3> imageList_; // the tree's node pictures 1 to 3
     QTreeWidgetItem* keptPictureNode_ = nullptr;
+    // What the window has drawn of the game's state.
+    Phase drawnPhase_ = Phase::NoRun;
+    std::vector<Mark> drawnMarks_;
     QFont timeFont_; // the time field's font as laid out
     QString tag_;
     FormHelp* help_ = nullptr; // created on first use, then shown again

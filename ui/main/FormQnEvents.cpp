@@ -90,9 +90,9 @@ void FormQn::Label3_Click() {
 
 void FormQn::LabelHighScores_Click() {
     if (highScoresWindow_ == nullptr) {
-        highScoresWindow_ = new FormHighScores(records_, this);
+        // It asks through this window's hook as it stands at each question, not as it stood here.
+        highScoresWindow_ = new FormHighScores(records_, this, &messageHook_);
     }
-    highScoresWindow_->setMessageHook(messageHook_);
     highScoresWindow_->refresh();
     openPausing(highScoresWindow_);
 }

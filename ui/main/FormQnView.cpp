@@ -1,22 +1,18 @@
-// The window's side of GameView and its page and button routines: each only sets controls.
+// The page and button routines, each of which only sets controls, and the window's side of GameView.
 #include "FormQn.h"
 
 #include "AccessibleTexts.h"
 #include "AppTitle.h"
 #include "ClickableLabel.h"
 #include "ImageFiles.h"
-#include "PlainMessageButtons.h"
+#include "ProgramMessageBox.h"
 #include "QuizGame.h"
 #include "TickSchedule.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -39,43 +35,6 @@ QString caption(const std::string& text) {
     QString shown = shownText(text);
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return shown;
-}
-
-// Room in a title bar beside its caption: a window manager's icon and buttons, and its margins.
-constexpr int titleBarRoom = 160;
-
-// Wide enough for a window manager to show the whole caption, with the text and the buttons in the
-// middle of the box, as far from its left edge as from its right.
-void widenAndBalance(QMessageBox& box) {
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    auto* buttons = box.findChild<QDialogButtonBox*>();
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (grid == nullptr || buttons == nullptr || label == nullptr) {
-        return;
-    }
-    QFont captionFont = box.font();
-    captionFont.setBold(true);
-    const int width = QFontMetrics(captionFont).horizontalAdvance(box.windowTitle()) + titleBarRoom;
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                  grid->columnCount());
-    buttons->setCenterButtons(true);
-    // The text keeps its lines aligned on the left, as a block in the middle.
-    label->setSizePolicy(QSizePolicy::Maximum, label->sizePolicy().verticalPolicy());
-    const int labelIndex = grid->indexOf(label);
-    int row = 0;
-    int column = 0;
-    int rowSpan = 0;
-    int columnSpan = 0;
-    grid->getItemPosition(labelIndex, &row, &column, &rowSpan, &columnSpan);
-    grid->removeWidget(label);
-    // Centred between stretches rather than by the grid's alignment: the box takes its height from
-    // the label's lines at the width the row gives it, which only a box layout hands on as the
-    // width the label gets, so that a wrapped text keeps all its lines.
-    auto* centred = new QHBoxLayout;
-    centred->addStretch();
-    centred->addWidget(label);
-    centred->addStretch();
-    grid->addLayout(centred, row, 0, rowSpan, grid->columnCount());
 }
 
 void showAndEnable(QWidget* widget, bool on) {
@@ -183,7 +142,7 @@ void FormQn::clearOptionButton() {
     c_.answerOptions->setExclusive(true);
 }
 
-void FormQn::display(const DisplayedQuestion& question) {
+void FormQn::showQuestion(const Question& question) {
     const QString text = shownText(question.text);
     c_.ImageQn->setAccessibleDescription(
         question.picture ? AccessibleTexts::pictureQuestionDescription(question) : QString());
@@ -217,49 +176,31 @@ void FormQn::DisplayImage(std::int16_t position, const std::string& imageName) {
 }
 
 void FormQn::removeProgressMarkPicture(std::int16_t position) {
-    if (position < 0 || static_cast<std::size_t>(position) >= c_.ImageQn1.size()) {
-        return;
-    }
     QLabel* mark = c_.ImageQn1[static_cast<std::size_t>(position)];
     mark->clear();
     mark->setAccessibleName(QString());
     mark->repaint();
 }
 
-void FormQn::hideProgressMarks01() {
-    c_.ImageQn1[0]->hide();
-    c_.ImageQn1[1]->hide();
+void FormQn::hideProgressMarks() {
+    for (QLabel* mark : c_.ImageQn1) {
+        mark->hide();
+    }
 }
 
-bool FormQn::isAnswerOptionSelected() const {
-    return c_.answerOptions->checkedButton() != nullptr;
-}
-
-void FormQn::setButtonNextEnabled(bool enabled) {
-    c_.ButtonNext->setEnabled(enabled);
-}
 void FormQn::setFrameEndVisible(bool visible) {
     c_.FrameEnd->setVisible(visible);
     if (visible) {
         keepFocusInReach(c_.LabelHere);
-        setTimeText(c_.LabelTime->text().toStdString()); // the run is over: the time box has its say
     }
 }
-void FormQn::setFrameImageQNVisible(bool visible) {
-    c_.FrameImageQN->setVisible(visible);
-}
-void FormQn::setLabelQnVisible(bool visible) {
-    c_.LabelQn->setVisible(visible);
-}
+
 void FormQn::enableFrameOptions() {
     c_.FrameOptions->setEnabled(true);
     // A run has begun: the keyboard starts at its answers, and Enter answers as Next does.
     if (focusWidget() != nullptr) {
         c_.Option[0]->setFocus(Qt::OtherFocusReason);
     }
-}
-void FormQn::enablePictureStart() {
-    c_.pictureStart->setEnabled(true);
 }
 
 Level FormQn::selectedLevel() const {
@@ -290,16 +231,12 @@ void FormQn::setTreeViewModulesEnabled(bool enabled) {
         keptPictureNode_->setIcon(0, nodeIcon(entryOf(keptPictureNode_), true));
     }
 }
-void FormQn::setHintsText(const std::string& text) {
-    c_.TextHints->setPlainText(shownText(text));
+
+void FormQn::setHintsText(std::string_view text) {
+    c_.TextHints->setPlainText(shownText(std::string(text)));
 }
-void FormQn::setScoreText(const std::string& text) {
-    c_.LabelScore->setText(QString::fromStdString(text));
-}
-void FormQn::setTimeText(const std::string& text) {
-    // Between runs the field tells what the next run gets: with the time box unticked, no limit.
-    const bool untimedNext = !runOnScreen() && !timeConstraint();
-    const QString shown = QString::fromStdString(untimedNext ? QuizGame::noTimeLimitText : text);
+
+void FormQn::setTimeText(const QString& shown) {
     c_.LabelTime->setText(shown);
     // The time always fits its box; a longer text (an untimed run's "No limit") gets a smaller font.
     QFont fitted = timeFont_;
@@ -312,6 +249,7 @@ void FormQn::setTimeText(const std::string& text) {
     }
     c_.LabelTime->setFont(fitted);
 }
+
 void FormQn::startTick() {
     c_.Timer1->start(tickSchedule_->start());
 }
@@ -321,36 +259,5 @@ void FormQn::stopTick() {
 }
 
 MessageResult FormQn::messageBox(const std::string& text, MessageButtons buttons) {
-    const QString shown = shownText(text);
-    return messageHook_ ? messageHook_(shown, buttons) : showMessageBox(shown, buttons);
-}
-
-MessageResult FormQn::showMessageBox(const QString& text, MessageButtons buttons) {
-    QMessageBox::StandardButtons standard = QMessageBox::Ok;
-    if (buttons == MessageButtons::YesNo) {
-        standard = QMessageBox::Yes | QMessageBox::No;
-    } else if (buttons == MessageButtons::OkCancel) {
-        standard = QMessageBox::Ok | QMessageBox::Cancel;
-    }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text, QMessageBox::NoButton, this);
-    setPlainStandardButtons(box, standard);
-    box.setTextFormat(Qt::PlainText);
-    widenAndBalance(box);
-    switch (box.exec()) {
-    case QMessageBox::Ok:
-        return MessageResult::Ok;
-    case QMessageBox::Yes:
-        return MessageResult::Yes;
-    case QMessageBox::No:
-        return MessageResult::No;
-    case QMessageBox::Cancel:
-        return MessageResult::Cancel;
-    default:
-        break;
-    }
-    // Closing a question box without a button is a refusal.
-    if (buttons == MessageButtons::YesNo) {
-        return MessageResult::No;
-    }
-    return buttons == MessageButtons::OkCancel ? MessageResult::Cancel : MessageResult::Ok;
+    return askThrough(messageHook_, this, shownText(text), buttons);
 }
