@@ -4,11 +4,12 @@
 #include "BenchApplication.h"
 #include "FormQn.h"
 #include "ImageFiles.h"
-#include "ModuleNode.h"
+#include "Module1.h"
 #include "QuestionBank.h"
 #include "QuizGame.h"
 #include "RandomSource.h"
 #include "SessionRecords.h"
+#include "TreeNodes.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -21,6 +22,12 @@
 #include <string>
 
 namespace {
+
+// The bank as the program fills it at the hand-over.
+QuestionBank& filled(QuestionBank& bank) {
+    Module1::fillQuestionBank(bank);
+    return bank;
+}
 
 constexpr int repetitions = 15;
 
@@ -51,7 +58,7 @@ public:
         form_.setMessageHook([](const QString&, MessageButtons) { return MessageResult::Ok; });
         form_.show();
         QCoreApplication::processEvents();
-        QTreeWidgetItem* node = moduleNode(form_, moduleKey);
+        QTreeWidgetItem* node = treeNode(form_, moduleKey);
         if (node == nullptr) {
             failBenchmark("no module node to run");
         }
@@ -68,7 +75,8 @@ private:
     QuestionBank bank_;
     SystemRandomSource random_;
     SessionRecords records_;
-    FormQn form_{MainWindowParts{bank_, random_, records_, {[](PlayerRecords&, const QObject*) {}, [] {}}}};
+    FormQn form_{
+        MainWindowParts{filled(bank_), random_, records_, {[](PlayerRecords&, const QObject*) {}, [] {}}}};
 };
 
 void displayQuestion(benchmark::State& state, const QString& moduleKey, bool paint) {

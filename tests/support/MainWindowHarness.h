@@ -8,6 +8,7 @@
 #include "MainWindowTestParts.h"
 #include "QuizGame.h"
 #include "ScriptedRandom.h"
+#include "TreeNodes.h"
 #include "WindowShape.h"
 
 #include <QAbstractButton>
@@ -21,17 +22,6 @@
 
 #include <utility>
 #include <vector>
-
-// The node of the main window's module tree whose key is `key` ("m0", "Test"), or nullptr.
-inline QTreeWidgetItem* treeNode(const FormQn& form, const QString& key) {
-    for (QTreeWidgetItemIterator it(form.findChild<QTreeWidget*>(QStringLiteral("TreeViewModules")));
-         *it != nullptr; ++it) {
-        if ((*it)->data(0, Qt::UserRole).toString() == key) {
-            return *it;
-        }
-    }
-    return nullptr;
-}
 
 class MainWindowHarness : public MainWindowTestParts {
 public:

@@ -128,7 +128,8 @@ void FormQnHelpScoresTest::helpSaysHowToPlay() {
                                 QStringLiteral("Next question"),
                                 QStringLiteral("Skip question"),
                                 QStringLiteral("Quit module"),
-                                QStringLiteral("the run ends and its score is set to 0"),
+                                QStringLiteral("counts in High Scores as it stood"),
+                                QStringLiteral("kept from one session to the next"),
                                 QStringLiteral("Tab"),
                                 QStringLiteral("Show answer after every mistake"),
                                 QStringLiteral("Time constraint"),
@@ -141,6 +142,9 @@ void FormQnHelpScoresTest::helpSaysHowToPlay() {
                                 QStringLiteral("High Scores")}) {
         QVERIFY2(text.contains(part), qPrintable(part));
     }
+    // What High Scores did before they were kept.
+    QVERIFY(!text.contains(QStringLiteral("Nothing is saved")));
+    QVERIFY(!text.contains(QStringLiteral("since the program started")));
     clickClose(help);
 }
 

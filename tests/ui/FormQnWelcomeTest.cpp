@@ -22,7 +22,7 @@ private slots:
     void initTestCase() { quietMaskWarnings(); }
     void startUpShowsTheWelcomePage();
     void treeHoldsTheCatalogueWithItsGroupsOpen();
-    void loadStepFillsTheBankItIsGiven();
+    void gameAsksFromTheBankItIsGiven();
     void sideWindowsOpenOnlyThroughWhatTheProgramGives();
     void disabledHotSpotKeepsItsClickFromWhatLiesBeneath();
     void controlsUnderTheStartFrameTakeNoClick_data();
@@ -114,11 +114,12 @@ void FormQnWelcomeTest::treeHoldsTheCatalogueWithItsGroupsOpen() {
              (QStringList{"Maths", "Data Interpretation", "Reasoning", "Verbal", "Test", "How to Order"}));
 }
 
-// The program hands the window its question bank: the load step fills that one and the game asks from it.
-void FormQnWelcomeTest::loadStepFillsTheBankItIsGiven() {
+// The program hands the window its question bank, filled: the game asks from that one.
+void FormQnWelcomeTest::gameAsksFromTheBankItIsGiven() {
     Harness h;
-    QCOMPARE(h.bank.cell(1, 1, 0, FieldQuestion), "992*810");
+    h.bank.setRow(1, 1, 0, "Which is larger?", "1", "2", "3", "4", "d");
     h.startRun("m1");
+    QCOMPARE(h.text("LabelQn"), QStringLiteral("Which is larger?"));
     QCOMPARE(h.state().current()->id.text(), std::string("bank:1/1/0"));
     QCOMPARE(h.state().current()->text, h.bank.cell(1, 1, 0, FieldQuestion));
 }

@@ -7,6 +7,7 @@
 #include "ModuleCatalogue.h"
 #include "PlayerRecords.h"
 #include "StartEndLayout.h"
+#include "TextConversion.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -25,10 +26,6 @@ const QColor accent = LayoutQt::colour(Palette::slate);
 const QStringList columns{"Module", "Level", "Best score", "Right", "Wrong", "Skipped", "Runs", "Date"};
 constexpr int firstNumberColumn = 2;
 constexpr int dateColumn = 7;
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The caption the tree gives the module.
 QString moduleCaption(std::int16_t module) {

@@ -6,9 +6,9 @@
 #include "FormQnLayout.h"
 #include "ImageFiles.h"
 #include "LayoutQt.h"
-#include "Module1.h"
 #include "ModuleCatalogue.h"
 #include "QuizGame.h"
+#include "TextConversion.h"
 #include "TickSchedule.h"
 #include "WindowShape.h"
 
@@ -31,10 +31,6 @@ const QColor questionTextColour(0x00, 0x00, 0x00);
 constexpr int imageListSize = 16;
 const std::array<const char*, 3> imageListFiles{"IMAGES\\tick.gif", "IMAGES\\question.gif",
                                                 "IMAGES\\bigtick.gif"};
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A node's whole caption, which the tree's width may cut, and the first sentence of its hint.
 QString nodeToolTip(const QString& caption, std::string_view hint) {
@@ -133,7 +129,6 @@ void FormQn::Form_Load() {
     c_.ImageQn1[0]->hide();
     c_.ImageQn1[1]->hide();
     game_->Form_Load();
-    Module1::fillQuestionBank(bank_);
     for (std::size_t i = 0; i < imageList_.size(); ++i) {
         const QSize size(imageListSize, imageListSize);
         QPixmap picture = ImageFiles::loadOrPlaceholder(QString::fromLatin1(imageListFiles[i]), size);
@@ -150,7 +145,7 @@ void FormQn::Form_Load() {
     HideOptionButton();
     Disable_ButtonNext();
     c_.LabelBreadcrum1->setText(QStringLiteral("Module: ") + QString::fromLatin1(AppTitle));
-    c_.LabelBreadcrum2->setText(c_.LabelBreadcrum2->text() + QStringLiteral(" Medium"));
+    c_.LabelBreadcrum2->setText(levelBreadcrumb(Level::Medium));
 }
 
 void FormQn::connectHandlers() {

@@ -36,8 +36,8 @@ class FormQn : public QWidget, public GameView {
     Q_OBJECT
 
 public:
-    // Creates the window over the program's parts and runs its initialisation: the load step to its
-    // end (which fills the bank), then the tree.
+    // Creates the window over the program's parts and runs its initialisation: the load step, then
+    // the tree.
     explicit FormQn(const MainWindowParts& parts, QWidget* parent = nullptr);
     ~FormQn() override;
 
@@ -158,7 +158,7 @@ private:
     // Timer1 has fired: arms it for the next second of the schedule, then the countdown's tick.
     void countdownTick();
 
-    QuestionBank& bank_;
+    const QuestionBank& bank_;
     PlayerRecords& records_;
     SideWindowOpeners sideWindows_;
     FormQnControls c_;

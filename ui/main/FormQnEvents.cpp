@@ -5,6 +5,7 @@
 #include "FormHelp.h"
 #include "FormHighScores.h"
 #include "ImageFiles.h"
+#include "Outline.h"
 #include "QuizGame.h"
 
 #include <QCloseEvent>
@@ -18,10 +19,6 @@
 #include <QWindow>
 
 namespace {
-
-// The skin draws its own caption bar just below the cut-away strip; dragging it moves the window.
-constexpr int captionBarTop = 22;
-constexpr int captionBarBottom = 42;
 
 // X servers refuse a larger cursor with the whole connection; 64 pixels is what every one takes.
 constexpr int largestCursor = 64;
@@ -170,7 +167,7 @@ void FormQn::showEvent(QShowEvent* event) {
 void FormQn::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const bool onCaptionBar =
-        pos.y() >= captionBarTop && pos.y() < captionBarBottom && childAt(pos) == nullptr;
+        pos.y() >= Outline::cutTop && pos.y() < Outline::captionBottom && childAt(pos) == nullptr;
     if (event->button() != Qt::LeftButton || !onCaptionBar) {
         QWidget::mousePressEvent(event);
         return;
