@@ -7,7 +7,9 @@
 #include "ImageFiles.h"
 #include "LayoutQt.h"
 #include "ModuleCatalogue.h"
+#include "Outline.h"
 #include "QuizGame.h"
+#include "RunPanel.h"
 #include "TextConversion.h"
 #include "TickSchedule.h"
 #include "WindowShape.h"
@@ -49,8 +51,7 @@ QString nodeToolTip(const QString& caption, std::string_view hint) {
 } // namespace
 
 FormQn::FormQn(const MainWindowParts& parts, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), bank_(parts.bank), records_(parts.records),
-      sideWindows_(parts.sideWindows) {
+    : SkinnedWindow(parent), bank_(parts.bank), records_(parts.records), sideWindows_(parts.sideWindows) {
     assert(sideWindows_.flashCards && sideWindows_.poster &&
            "the program gives the way to both side windows");
     setObjectName(QStringLiteral("FormQn"));
@@ -63,14 +64,16 @@ FormQn::FormQn(const MainWindowParts& parts, QWidget* parent)
     // The skin is drawn in at most 256 colours, so a palette holds it exactly in a byte a pixel
     // rather than the four of a pixmap: it is held for the whole run, and painting from it costs
     // a fraction of a millisecond more.
-    skin_ = readCompiledImage(QStringLiteral(":/pictures/skin.bmp"));
-    if (skin_.devicePixelRatio() == 1) {
-        skin_.convertTo(QImage::Format_Indexed8); // the larger skin is read with its palette already
+    QImage skin = readCompiledImage(QStringLiteral(":/pictures/skin.bmp"));
+    if (skin.devicePixelRatio() == 1) {
+        skin.convertTo(QImage::Format_Indexed8); // the larger skin is read with its palette already
     }
+    setSkin(std::move(skin));
+    setCaptionBar(Outline::cutTop, Outline::captionBottom);
 
     c_ = buildFormQnControls(this);
     tickSchedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(c_.Timer1->interval()));
-    timeFont_ = c_.LabelTime->font();
+    runPanel_ = std::make_unique<RunPanel>(c_);
     game_ = std::make_unique<QuizGame>(*this, bank_, parts.random, records_);
     connectHandlers();
     Form_Initialize();
@@ -142,8 +145,8 @@ void FormQn::Form_Load() {
     DisplayInitialPage();
     display_startFrame();
     game_->InitTimer();
-    HideOptionButton();
-    Disable_ButtonNext();
+    runPanel_->HideOptionButton();
+    runPanel_->Disable_ButtonNext();
     c_.LabelBreadcrum1->setText(QStringLiteral("Module: ") + QString::fromLatin1(AppTitle));
     c_.LabelBreadcrum2->setText(levelBreadcrumb(Level::Medium));
 }
@@ -212,8 +215,8 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
     case NodeKind::Poster:
         modulePageNode_ = node;
         showStartPage(StartPage::Module);
-        clearOptionButton();
-        Disable_ButtonQuit();
+        runPanel_->clearOptionButton();
+        runPanel_->Disable_ButtonQuit();
         game_->getModule();
         setHintsText(entry.hint);
         if (entry.mediumOnly) {
@@ -335,7 +338,7 @@ QString FormQn::levelBreadcrumb(Level level) {
 // box when a run starts. Outside a run the time field follows the time box at once.
 void FormQn::CheckShowAnswer_Click() {}
 void FormQn::CheckTimeConstraint_Click() {
-    drawTime(game_->state());
+    runPanel_->drawTime(game_->state());
 }
 
 bool FormQn::showAnswerAfterMistake() const {

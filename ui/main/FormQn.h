@@ -4,12 +4,11 @@
 #include "GameView.h"
 #include "MainWindowParts.h"
 #include "ProgramMessageBox.h"
+#include "SkinnedWindow.h"
 
 #include <QFont>
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -27,12 +26,13 @@ class QTreeWidgetItem;
 struct CatalogueEntry;
 class PlayerRecords;
 class QuizGame;
+class RunPanel;
 class TickSchedule;
 
 // The main window: the module tree, the start and end frames, the question area, the answer strip,
 // the progress marks and the Next, Skip and Quit controls. Clicks go to the game; the game tells the
 // window what to show through GameView.
-class FormQn : public QWidget, public GameView {
+class FormQn : public SkinnedWindow, public GameView {
     Q_OBJECT
 
 public:
@@ -89,43 +89,23 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Page and button routines: the steps of drawing a state.
     void DisplayInitialPage();
     void display_startFrame();
     void Hide_startFrame();
-    void Enable_ButtonNext();
-    void Disable_ButtonNext();
-    void Enable_ButtonQuit();
-    void Disable_ButtonQuit();
-    void ShowOptionButton();
-    void HideOptionButton();
     void enableDiffoptionbutton();
     void disableDiffoptionbutton();
-    void clearOptionButton();
-    void DisplayImage(std::int16_t position, const std::string& imageName);
-    void removeProgressMarkPicture(std::int16_t position);
-    void hideProgressMarks();
     void setFrameEndVisible(bool visible);
-    void enableFrameOptions();
     void setTreeViewModulesEnabled(bool enabled);
     void setHintsText(std::string_view text);
     // The steps from one phase to the next.
     void drawRunStart();
-    void drawMarks(const RunState& state);
     void drawEnd(Phase phase);
     void drawNewGame();
-    // The time field: the time left in a run; between runs what the next run gets.
-    void drawTime(const RunState& state);
-    void setTimeText(const QString& text);
 
     void Form_Initialize();
     void Form_Load();
@@ -164,13 +144,10 @@ private:
     FormQnControls c_;
     std::unique_ptr<QuizGame> game_;
     std::unique_ptr<TickSchedule> tickSchedule_; // when Timer1's next tick is due
-    QImage skin_;
-    std::array<QPixmap, 3> imageList_; // the tree's node pictures 1 to 3
+    std::array<QPixmap, 3> imageList_;           // the tree's node pictures 1 to 3
     QTreeWidgetItem* keptPictureNode_ = nullptr;
-    // What the window has drawn of the game's state.
-    Phase drawnPhase_ = Phase::NoRun;
-    std::vector<Mark> drawnMarks_;
-    QFont timeFont_; // the time field's font as laid out
+    std::unique_ptr<RunPanel> runPanel_;
+    Phase drawnPhase_ = Phase::NoRun; // the game's phase as the window shows it
     QString tag_;
     FormHelp* help_ = nullptr; // created on first use, then shown again
     FormHighScores* highScoresWindow_ = nullptr;
@@ -179,10 +156,7 @@ private:
     QTreeWidgetItem* nodeOfPress_ = nullptr;    // the node the current mouse press made current
     QTreeWidgetItem* modulePageNode_ = nullptr; // the node whose module page the start frame last set up
     MessageHook messageHook_;
-    bool centred_ = false;
     bool exitQuestionOpen_ = false;
     bool exitConfirmed_ = false; // the window may close: the user has said Yes to leaving
     bool linkCursorMade_ = false;
-    bool dragging_ = false;
-    QPoint dragOffset_;
 };

@@ -1,22 +1,17 @@
-// Leaving, minimising, moving and drawing the main window; its Help and High Scores windows.
+// Leaving and minimising the main window; its Help and High Scores windows.
 #include "FormQn.h"
 
 #include "ClickableLabel.h"
 #include "FormHelp.h"
 #include "FormHighScores.h"
 #include "ImageFiles.h"
-#include "Outline.h"
 #include "QuizGame.h"
 
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -147,49 +142,4 @@ void FormQn::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         Form_Resize();
     }
-}
-
-void FormQn::paintEvent(QPaintEvent*) {
-    if (!skin_.isNull()) {
-        QPainter painter(this);
-        painter.drawImage(0, 0, skin_);
-    }
-}
-
-void FormQn::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!centred_ && screen() != nullptr) {
-        centred_ = true;
-        move(screen()->availableGeometry().center() - rect().center());
-    }
-}
-
-void FormQn::mousePressEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    const bool onCaptionBar =
-        pos.y() >= Outline::cutTop && pos.y() < Outline::captionBottom && childAt(pos) == nullptr;
-    if (event->button() != Qt::LeftButton || !onCaptionBar) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    event->accept();
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
-        return;
-    }
-    dragging_ = true;
-    dragOffset_ = pos;
-}
-
-void FormQn::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_) {
-        move(event->globalPosition().toPoint() - dragOffset_);
-        event->accept();
-        return;
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void FormQn::mouseReleaseEvent(QMouseEvent* event) {
-    dragging_ = false;
-    QWidget::mouseReleaseEvent(event);
 }

@@ -20,20 +20,11 @@
 
 namespace {
 
-constexpr double minimumTimePoints = 6.0;
-
 // Message texts break their lines with a lone carriage return.
 QString shownText(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
-
-// An option's caption is shown as it stands, an ampersand included.
-QString caption(const std::string& text) {
-    QString shown = shownText(text);
-    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return shown;
 }
 
@@ -89,38 +80,6 @@ void FormQn::Hide_startFrame() {
     showAndEnable(c_.FrameStart, false);
 }
 
-void FormQn::Enable_ButtonNext() {
-    showAndEnable(c_.ButtonNext, true);
-    showAndEnable(c_.ButtonNextDisabled, false);
-}
-
-void FormQn::Disable_ButtonNext() {
-    showAndEnable(c_.ButtonNextDisabled, true);
-    showAndEnable(c_.ButtonNext, false);
-}
-
-void FormQn::Enable_ButtonQuit() {
-    showAndEnable(c_.ButtonQuit, true);
-    showAndEnable(c_.ButtonQuitDisabled, false);
-}
-
-void FormQn::Disable_ButtonQuit() {
-    showAndEnable(c_.ButtonQuitDisabled, true);
-    showAndEnable(c_.ButtonQuit, false);
-}
-
-void FormQn::ShowOptionButton() {
-    for (QRadioButton* option : c_.Option) {
-        option->show();
-    }
-}
-
-void FormQn::HideOptionButton() {
-    for (QRadioButton* option : c_.Option) {
-        option->hide();
-    }
-}
-
 void FormQn::enableDiffoptionbutton() {
     for (QRadioButton* option : {c_.OptionSimple, c_.OptionAverage, c_.OptionComplex}) {
         option->setEnabled(true);
@@ -133,73 +92,10 @@ void FormQn::disableDiffoptionbutton() {
     }
 }
 
-void FormQn::clearOptionButton() {
-    // An exclusive group keeps one button selected; none may be selected before an answer.
-    c_.answerOptions->setExclusive(false);
-    for (QRadioButton* option : c_.Option) {
-        option->setChecked(false);
-    }
-    c_.answerOptions->setExclusive(true);
-}
-
-void FormQn::showQuestion(const Question& question) {
-    const QString text = shownText(question.text);
-    c_.ImageQn->setAccessibleDescription(
-        question.picture ? AccessibleTexts::pictureQuestionDescription(question) : QString());
-    if (question.picture) {
-        const QSize visible(c_.FrameImageQN->width() - 2, c_.FrameImageQN->height() - c_.ImageQn->y() - 2);
-        c_.ImageQn->clear(); // let go of the last picture before the next one is decoded
-        const QPixmap picture = ImageFiles::loadOrPlaceholder(QStringLiteral("Images\\") + text, visible);
-        c_.ImageQn->setPixmap(picture);
-        c_.ImageQn->resize(picture.deviceIndependentSize().toSize() +
-                           QSize(2, 2)); // the picture and its one-pixel border
-        c_.FrameImageQN->show();
-    }
-    c_.LabelQn->setText(text);
-    for (std::size_t i = 0; i < c_.Option.size(); ++i) {
-        c_.Option[i]->setText(caption(question.options[i]));
-    }
-    if (!question.picture) {
-        c_.FrameImageQN->hide();
-    }
-}
-
-void FormQn::DisplayImage(std::int16_t position, const std::string& imageName) {
-    if (position < 0 || static_cast<std::size_t>(position) >= c_.ImageQn1.size()) {
-        return;
-    }
-    QLabel* mark = c_.ImageQn1[static_cast<std::size_t>(position)];
-    mark->show();
-    mark->setAccessibleName(AccessibleTexts::progressMarkName(position, imageName));
-    mark->setPixmap(ImageFiles::loadOrPlaceholder(
-        QStringLiteral("Images\\") + QString::fromStdString(imageName), mark->size()));
-}
-
-void FormQn::removeProgressMarkPicture(std::int16_t position) {
-    QLabel* mark = c_.ImageQn1[static_cast<std::size_t>(position)];
-    mark->clear();
-    mark->setAccessibleName(QString());
-    mark->repaint();
-}
-
-void FormQn::hideProgressMarks() {
-    for (QLabel* mark : c_.ImageQn1) {
-        mark->hide();
-    }
-}
-
 void FormQn::setFrameEndVisible(bool visible) {
     c_.FrameEnd->setVisible(visible);
     if (visible) {
         keepFocusInReach(c_.LabelHere);
-    }
-}
-
-void FormQn::enableFrameOptions() {
-    c_.FrameOptions->setEnabled(true);
-    // A run has begun: the keyboard starts at its answers, and Enter answers as Next does.
-    if (focusWidget() != nullptr) {
-        c_.Option[0]->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -234,20 +130,6 @@ void FormQn::setTreeViewModulesEnabled(bool enabled) {
 
 void FormQn::setHintsText(std::string_view text) {
     c_.TextHints->setPlainText(shownText(std::string(text)));
-}
-
-void FormQn::setTimeText(const QString& shown) {
-    c_.LabelTime->setText(shown);
-    // The time always fits its box; a longer text (an untimed run's "No limit") gets a smaller font.
-    QFont fitted = timeFont_;
-    const QRect room = c_.LabelTime->contentsRect();
-    const auto fits = [&](const QFont& font) {
-        return room.contains(QFontMetrics(font).boundingRect(room, int(c_.LabelTime->alignment()), shown));
-    };
-    while (fitted.pointSizeF() > minimumTimePoints && !fits(fitted)) {
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
-    }
-    c_.LabelTime->setFont(fitted);
 }
 
 void FormQn::startTick() {
