@@ -8,6 +8,7 @@
 #include "LayoutQt.h"
 #include "Level.h"
 #include "ModuleCatalogue.h"
+#include "TextConversion.h"
 
 #include <QCheckBox>
 #include <QHash>
@@ -20,12 +21,8 @@
 
 namespace {
 
-// Its own small copies of the ui library's helpers: linking that library would load the print library
-// too and add its pages to the very figure this window measures.
-QString text(std::string_view view) {
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
+// Its own small copy of the ui library's font helper: linking that library would load the print
+// library too and add its pages to the very figure this window measures.
 QFont fontOf(const ControlKit::FontUse& use) {
     QFont f(QString::fromLatin1(use.family));
     f.setPointSizeF(use.points);
@@ -62,9 +59,9 @@ int main(int argc, char* argv[]) {
     QHash<QString, QTreeWidgetItem*> nodes;
     for (const CatalogueEntry& entry : moduleCatalogue()) {
         auto* node = entry.parent.empty() ? new QTreeWidgetItem(tree)
-                                          : new QTreeWidgetItem(nodes.value(text(entry.parent)));
-        node->setText(0, text(entry.caption));
-        nodes.insert(text(entry.key), node);
+                                          : new QTreeWidgetItem(nodes.value(toQString(entry.parent)));
+        node->setText(0, toQString(entry.caption));
+        nodes.insert(toQString(entry.key), node);
     }
     tree->expandAll();
 
@@ -77,7 +74,7 @@ int main(int argc, char* argv[]) {
                      FormQnFonts::text);
     const std::array levels{L::OptionSimple, L::OptionAverage, L::OptionComplex};
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        place<QRadioButton>(&window, text(levelName(static_cast<Level>(i))), LayoutQt::rect(levels[i]),
+        place<QRadioButton>(&window, toQString(levelName(static_cast<Level>(i))), LayoutQt::rect(levels[i]),
                             FormQnFonts::text);
     }
     for (std::size_t i = 0; i < L::Option.size(); ++i) {
