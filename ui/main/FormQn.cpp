@@ -10,6 +10,7 @@
 #include "Outline.h"
 #include "QuizGame.h"
 #include "RunPanel.h"
+#include "StartPages.h"
 #include "TextConversion.h"
 #include "TickSchedule.h"
 #include "WindowShape.h"
@@ -74,6 +75,7 @@ FormQn::FormQn(const MainWindowParts& parts, QWidget* parent)
     c_ = buildFormQnControls(this);
     tickSchedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(c_.Timer1->interval()));
     runPanel_ = std::make_unique<RunPanel>(c_);
+    startPages_ = std::make_unique<StartPages>(c_);
     game_ = std::make_unique<QuizGame>(*this, bank_, parts.random, records_);
     connectHandlers();
     Form_Initialize();
@@ -142,7 +144,7 @@ void FormQn::Form_Load() {
         }
         imageList_[i] = picture;
     }
-    DisplayInitialPage();
+    startPages_->DisplayInitialPage();
     display_startFrame();
     game_->InitTimer();
     runPanel_->HideOptionButton();
@@ -199,22 +201,22 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
     switch (entry.kind) {
     case NodeKind::Welcome:
         c_.PictureHowToOrder->hide();
-        DisplayInitialPage();
+        startPages_->DisplayInitialPage();
         break;
     case NodeKind::ProductList:
-        showStartPage(StartPage::ProductList);
+        startPages_->show(StartPages::Page::ProductList);
         break;
     case NodeKind::Test:
         // The test entry has no page of its own: the start frame stays as it is.
         break;
     case NodeKind::HowToOrder:
-        showStartPage(StartPage::HowToOrder);
+        startPages_->show(StartPages::Page::HowToOrder);
         break;
     case NodeKind::Quiz:
     case NodeKind::FlashCards:
     case NodeKind::Poster:
         modulePageNode_ = node;
-        showStartPage(StartPage::Module);
+        startPages_->show(StartPages::Page::Module);
         runPanel_->clearOptionButton();
         runPanel_->Disable_ButtonQuit();
         game_->getModule();

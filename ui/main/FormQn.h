@@ -27,6 +27,7 @@ struct CatalogueEntry;
 class PlayerRecords;
 class QuizGame;
 class RunPanel;
+class StartPages;
 class TickSchedule;
 
 // The main window: the module tree, the start and end frames, the question area, the answer strip,
@@ -94,7 +95,6 @@ protected:
 
 private:
     // Page and button routines: the steps of drawing a state.
-    void DisplayInitialPage();
     void display_startFrame();
     void Hide_startFrame();
     void enableDiffoptionbutton();
@@ -125,9 +125,6 @@ private:
     // Shows a window of the Help and High Scores hot spots, pausing a running countdown while it is open.
     void openPausing(QDialog* window);
     void resumeAfterWindow();
-    // The pages of the start frame that a node click sets up besides the welcome page.
-    enum class StartPage { Module, ProductList, HowToOrder };
-    void showStartPage(StartPage page);
     // Simple and Complex do what Medium does, for their own level.
     void levelSelected(Level level);
     static QString levelBreadcrumb(Level level);
@@ -147,6 +144,7 @@ private:
     std::array<QPixmap, 3> imageList_;           // the tree's node pictures 1 to 3
     QTreeWidgetItem* keptPictureNode_ = nullptr;
     std::unique_ptr<RunPanel> runPanel_;
+    std::unique_ptr<StartPages> startPages_;
     Phase drawnPhase_ = Phase::NoRun; // the game's phase as the window shows it
     QString tag_;
     FormHelp* help_ = nullptr; // created on first use, then shown again

@@ -35,42 +35,6 @@ void showAndEnable(QWidget* widget, bool on) {
 
 } // namespace
 
-void FormQn::DisplayInitialPage() {
-    showAndEnable(c_.FrameStart, true);
-    for (QWidget* w : {static_cast<QWidget*>(c_.Label6), static_cast<QWidget*>(c_.LabelInstruction1),
-                       static_cast<QWidget*>(c_.LabelInstruction2),
-                       static_cast<QWidget*>(c_.LabelInstruction3), static_cast<QWidget*>(c_.pictureStart)}) {
-        w->hide();
-    }
-    for (QLabel* label : {c_.labelFirstPara, c_.labelSecondPara, c_.labelThirdPara}) {
-        label->show();
-    }
-    c_.picProdList->hide();
-    c_.LabelSuiteProd->hide();
-}
-
-void FormQn::showStartPage(StartPage page) {
-    if (page == StartPage::HowToOrder) {
-        c_.PictureHowToOrder->show();
-    }
-    showAndEnable(c_.FrameStart, true);
-    const bool modulePage = page == StartPage::Module;
-    for (QWidget* w : {static_cast<QWidget*>(c_.Label6), static_cast<QWidget*>(c_.LabelInstruction1),
-                       static_cast<QWidget*>(c_.LabelInstruction2),
-                       static_cast<QWidget*>(c_.LabelInstruction3), static_cast<QWidget*>(c_.pictureStart)}) {
-        w->setVisible(modulePage);
-    }
-    for (QLabel* label : {c_.labelFirstPara, c_.labelSecondPara, c_.labelThirdPara}) {
-        label->hide();
-    }
-    const bool productList = page == StartPage::ProductList;
-    c_.picProdList->setVisible(productList);
-    c_.LabelSuiteProd->setVisible(productList);
-    if (page != StartPage::HowToOrder) {
-        c_.PictureHowToOrder->hide();
-    }
-}
-
 void FormQn::display_startFrame() {
     showAndEnable(c_.FrameStart, true);
     keepFocusInReach(c_.pictureStart->isVisible() ? static_cast<QWidget*>(c_.pictureStart)
