@@ -6,11 +6,12 @@
 #include "FormHighScores.h"
 #include "FormQn.h"
 #include "ImageFiles.h"
-#include "ModuleNode.h"
+#include "Module1.h"
 #include "QuestionBank.h"
 #include "QuizGame.h"
 #include "RandomSource.h"
 #include "SessionRecords.h"
+#include "TreeNodes.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -23,6 +24,12 @@
 #include <string>
 
 namespace {
+
+// The bank as the program fills it at the hand-over.
+QuestionBank& filled(QuestionBank& bank) {
+    Module1::fillQuestionBank(bank);
+    return bank;
+}
 
 constexpr int repetitions = 15;
 
@@ -58,15 +65,13 @@ public:
         form_.setMessageHook([](const QString&, MessageButtons) { return MessageResult::Ok; });
         form_.show();
         QCoreApplication::processEvents();
-        QTreeWidgetItem* node = moduleNode(form_, moduleKey);
+        QTreeWidgetItem* node = treeNode(form_, moduleKey);
         if (node == nullptr) {
             failBenchmark("no module node to run");
         }
         form_.TreeViewModules_NodeClick(node);
         form_.pictureStart_Click();
         form_.stopTick();
-        // The first question of the run each time, so that every call shows the same picture.
-        form_.game().questionOrder[0] = 0;
         QCoreApplication::processEvents();
     }
     ~RunningWindow() { form_.stopTick(); }
@@ -77,7 +82,8 @@ private:
     QuestionBank bank_;
     SystemRandomSource random_;
     SessionRecords records_;
-    FormQn form_{MainWindowParts{bank_, random_, records_, {[](PlayerRecords&, const QObject*) {}, [] {}}}};
+    FormQn form_{
+        MainWindowParts{filled(bank_), random_, records_, {[](PlayerRecords&, const QObject*) {}, [] {}}}};
 };
 
 void displayQuestion(benchmark::State& state, const QString& moduleKey, bool paint) {

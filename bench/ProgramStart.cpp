@@ -3,21 +3,18 @@
 // window is shown; then a whole run of the picture module, played through the real message boxes,
 // after which the process's peak resident memory is reported. With `--runs N` it then plays N - 1
 // more runs the same way and reports the resident memory after the first and after the last.
-#include "AppTitle.h"
 #include "BenchApplication.h"
-#include "CompiledPicture.h"
 #include "FormQn.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
 #include "MainWindowAtHandOver.h"
 #include "MessageBoxPresser.h"
-#include "ModuleNode.h"
 #include "ProcessMemory.h"
 #include "QuizGame.h"
 #include "ShowCentred.h"
+#include "TreeNodes.h"
 
 #include <QEventLoop>
-#include <QIcon>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -49,7 +46,7 @@ void settle(bool wait) {
 // Yes), the second answered with its first option, and the results (OK). The boxes are the real ones,
 // answered by the presser.
 void playWholeRun(FormQn& form, const MessageBoxPresser& presser, bool wait) {
-    QTreeWidgetItem* node = moduleNode(form, runModule);
+    QTreeWidgetItem* node = treeNode(form, runModule);
     auto* firstOption = form.findChild<QRadioButton*>(QStringLiteral("Option1"));
     if (node == nullptr || firstOption == nullptr) {
         failBenchmark("the main window has no picture module node or no Option1");
@@ -88,16 +85,12 @@ int main(int argc, char* argv[]) {
     returnLargeBlocksWhenFreed();
     BenchApplication app(argc, argv);
     const int runs = runsAsked(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(AppTitle));
-    QApplication::setDesktopFileName(QStringLiteral("quorvex"));
-    QApplication::setWindowIcon(QIcon(readCompiledPicture(QStringLiteral(":/pictures/quorvex.png"))));
+    nameApplication();
     // A name of its own, so that the benchmark and a game being played or tested never refuse each other.
     const InstanceGuard guard(InstanceGuard::defaultName() + "-bench-" + std::to_string(getpid()));
-    QuestionBank bank;
-    SystemRandomSource random;
-    std::unique_ptr<KeptRecords> records;
-    FormSplash splash(guard, mainWindowAtHandOver(bank, random, records));
-    splash.setWorkAhead(recordsOpenedAhead(records));
+    ProgramParts parts;
+    FormSplash splash(guard, mainWindowAtHandOver(parts));
+    splash.setWorkAhead(recordsOpenedAhead(parts.records));
     app.watchTimer(splash.findChild<QTimer*>(QStringLiteral("TimerSplashScreen")));
     if (!splash.Form_Load()) {
         failBenchmark("the splash window's load step did not go on");

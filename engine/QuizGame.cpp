@@ -2,6 +2,7 @@
 
 #include "ModuleCatalogue.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <ctime>
@@ -10,6 +11,23 @@ namespace {
 
 constexpr char carriageReturn = '\r';
 
+// The bank row as a question of a run; a row without a key letter "a" to "d" has no right option.
+Question bankQuestion(const QuestionBank& bank, std::int16_t module, Level level, std::int16_t slot,
+                      bool picture) {
+    const auto levelNumber = static_cast<std::int16_t>(level);
+    const QuestionRow& row = bank.row(module, levelNumber, slot);
+    Question question;
+    question.text = row[FieldQuestion];
+    question.picture = picture;
+    for (std::size_t i = 0; i < question.options.size(); ++i) {
+        question.options[i] = row[FieldOption1 + i];
+    }
+    const std::string& letter = row[FieldAnswer];
+    question.key = letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'd' ? letter[0] - 'a' : -1;
+    question.id = {QuestionId::Source::Bank, module, levelNumber, slot, {}, 0, 0};
+    return question;
+}
+
 } // namespace
 
 QuizGame::QuizGame(GameView& view, const QuestionBank& bank, RandomSource& random, PlayerRecords& records,
@@ -17,129 +35,119 @@ QuizGame::QuizGame(GameView& view, const QuestionBank& bank, RandomSource& rando
     : view_(view), bank_(bank), random_(random), records_(records), today_(std::move(today)) {}
 
 void QuizGame::Form_Load() {
-    score = 0;
-    showScore();
-    questionPosition = 0;
-    questionOrder[0] = 0;
-    questionOrder[1] = 0;
-    moduleIndex = std::string{};
-    questionAttempted = true;
+    state_.phase = Phase::NoRun;
+    state_.score = 0;
+    state_.position = 0;
+    state_.module.reset();
+    state_.secondsLeft = RunState::secondsPerRun;
+    draw();
 }
 
 void QuizGame::setScoreValues() {
     switch (view_.selectedLevel()) {
     case Level::Simple:
-        rightPoints = 10;
-        wrongPoints = -5;
+        state_.rightPoints = 10;
+        state_.wrongPoints = -5;
         break;
     case Level::Medium:
-        rightPoints = 10;
-        wrongPoints = -7;
+        state_.rightPoints = 10;
+        state_.wrongPoints = -7;
         break;
     case Level::Complex:
-        rightPoints = 20;
-        wrongPoints = -10;
+        state_.rightPoints = 20;
+        state_.wrongPoints = -10;
         break;
     }
 }
 
 void QuizGame::Random(std::int32_t lower, std::int32_t upper) {
-    // Position 1 can only be filled from a range of at least two values.
-    assert(upper - lower + 1 >= 2);
-    for (int i = 0; i < questionsPerRun;) {
+    const int count = state_.questionCount;
+    // Every position needs a slot of its own.
+    assert(upper - lower + 1 >= count);
+    questionOrder_.assign(static_cast<std::size_t>(count), 0);
+    for (int i = 0; i < count;) {
         int j = 0;
         random_.reseed();
         const float r = random_.next();
         const auto d = static_cast<std::int16_t>(
             std::floor(static_cast<double>(r) * (static_cast<double>(upper) - lower + 1) + lower));
-        while (j != i && questionOrder[static_cast<std::size_t>(j)] != d - 1) {
+        while (j != i && questionOrder_[static_cast<std::size_t>(j)] != d - 1) {
             ++j;
         }
         if (j == i) {
-            questionOrder[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(d - 1);
+            questionOrder_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(d - 1);
             ++i;
         }
     }
 }
 
 void QuizGame::getModule() {
-    const std::string key = view_.selectedNodeKey();
-    moduleIndex = key;
-    switch (view_.selectedLevel()) {
-    case Level::Complex:
-        levelIndex = 2;
-        break;
-    case Level::Medium:
-        levelIndex = 1;
-        break;
-    case Level::Simple:
-        levelIndex = 0;
-        break;
-    }
-    questionSlot = questionOrder[static_cast<std::size_t>(questionPosition)];
-    if (key == "root") {
-        view_.setHintsText("Please Select a module first");
-        view_.display_startFrame();
-        return;
-    }
-    if (const auto number = moduleNumber(key)) {
-        moduleIndex = *number;
-    }
-    view_.setHintsText(std::string(hintFor(key)));
+    state_.module = moduleNumber(view_.selectedNodeKey());
+    state_.level = view_.selectedLevel();
 }
 
 void QuizGame::display() {
-    getModule();
-    const auto* module = std::get_if<std::int16_t>(&moduleIndex);
-    assert(module && "a question is shown only while a quiz module is selected");
-    const QuestionRow& row = bank_.row(*module, levelIndex, questionSlot);
-    DisplayedQuestion question;
-    question.picture = isPictureModule(view_.selectedNodeKey());
-    question.text = row[FieldQuestion];
-    for (std::size_t i = 0; i < question.options.size(); ++i) {
-        question.options[i] = row[FieldOption1 + i];
-    }
-    view_.display(question);
+    const Question* question = state_.current();
+    assert(question != nullptr && "a question is shown only during a run");
+    view_.showQuestion(*question);
     startTickIfTimed();
 }
 
 void QuizGame::startTickIfTimed() {
-    if (timedRun_) {
+    if (state_.timed) {
         view_.startTick();
     }
 }
 
-void QuizGame::startRun() {
-    // Read once: ticking or unticking the box during a run changes nothing in that run.
-    timedRun_ = view_.timeConstraint();
-    view_.Enable_ButtonNext();
-    view_.Enable_ButtonQuit();
-    view_.Hide_startFrame();
-    Random(1, questionsPerRun);
-    display();
-    view_.ShowOptionButton();
-    InitTimer();
-    if (!timedRun_) {
-        view_.setTimeText(noTimeLimitText);
-    }
-    skippedCount = 0;
-    rightCount = 0;
-    wrongCount = 0;
-    view_.enableFrameOptions();
-    view_.setLabelQnVisible(true);
-    score = 0;
-    view_.setTreeViewModulesEnabled(false);
-    view_.disableDiffoptionbutton();
+void QuizGame::setQuestionsPerRun(int count) {
+    questionsPerRun_ = std::clamp(count, 1, QuestionBank::slotCount);
 }
 
-void QuizGame::chooseAnswer(const std::string& letter) {
-    chosenAnswer = letter;
-    view_.setButtonNextEnabled(true);
+void QuizGame::startRun() {
+    getModule();
+    assert(state_.module && "a run is started only while a quiz module is selected");
+    if (!state_.module) {
+        return;
+    }
+    // Read once: ticking or unticking the box during a run changes nothing in that run.
+    state_.timed = view_.timeConstraint();
+    state_.questionCount = questionsPerRun_;
+    Random(1, std::max(2, state_.questionCount));
+    const bool picture = isPictureModule(view_.selectedNodeKey());
+    state_.questions.clear();
+    for (const std::int16_t slot : questionOrder_) {
+        state_.questions.push_back(bankQuestion(bank_, *state_.module, state_.level, slot, picture));
+    }
+    const auto count = state_.questions.size();
+    state_.position = 0;
+    state_.marks.assign(count, Mark::NotReached);
+    state_.chosen.assign(count, RunState::noChoice);
+    state_.secondsSpent.assign(count, 0);
+    state_.choice = RunState::noChoice;
+    state_.score = 0;
+    state_.rightCount = 0;
+    state_.wrongCount = 0;
+    state_.skippedCount = 0;
+    state_.secondsLeft = RunState::secondsPerRun;
+    state_.phase = Phase::QuestionShown;
+    draw();
+    display();
+}
+
+void QuizGame::chooseAnswer(int option) {
+    if (state_.phase != Phase::QuestionShown || option < 0 || option > 3) {
+        return;
+    }
+    state_.choice = option;
+    draw();
 }
 
 void QuizGame::submitAnswer() {
+    if (state_.phase != Phase::QuestionShown) {
+        return;
+    }
     view_.stopTick();
-    if (!view_.isAnswerOptionSelected()) {
+    if (state_.choice == RunState::noChoice) {
         view_.messageBox("Please select an option.", MessageButtons::Ok);
         startTickIfTimed();
         return;
@@ -148,133 +156,135 @@ void QuizGame::submitAnswer() {
 }
 
 void QuizGame::skipQuestion() {
+    if (state_.phase != Phase::QuestionShown) {
+        return;
+    }
     view_.stopTick();
     if (view_.messageBox("Do you want to skip the question?", MessageButtons::YesNo) == MessageResult::No) {
         startTickIfTimed();
         return;
     }
-    ++skippedCount;
-    questionAttempted = false;
+    state_.choice = RunState::noChoice; // a selected option plays no part in a skip
+    state_.marks[state_.position] = Mark::Skipped;
+    ++state_.skippedCount;
     nextQuestion();
 }
 
 void QuizGame::quitRun() {
+    if (state_.phase != Phase::QuestionShown) {
+        return;
+    }
     view_.stopTick();
     if (view_.messageBox("Do you really want to quit?", MessageButtons::OkCancel) != MessageResult::Ok) {
         startTickIfTimed();
         return;
     }
-    InitTimer();
-    view_.HideOptionButton();
-    questionPosition = 0;
-    score = 0;
-    showScore();
-    view_.setLabelQnVisible(false);
-    view_.hideProgressMarks01();
-    view_.setFrameImageQNVisible(false);
-    view_.Disable_ButtonQuit();
-    view_.setFrameEndVisible(true);
-    view_.enablePictureStart();
-    view_.enableDiffoptionbutton();
+    state_.phase = Phase::Quit;
+    state_.secondsLeft = RunState::secondsPerRun;
+    state_.position = 0;
+    state_.score = 0;
+    draw();
 }
 
 void QuizGame::newGame() {
-    InitTimer();
     view_.stopTick();
-    view_.setFrameEndVisible(false);
-    view_.setTreeViewModulesEnabled(true);
-    view_.HideOptionButton();
-    view_.hideProgressMarks01();
-    questionPosition = 0;
-    score = 0;
-    showScore();
-    view_.setLabelQnVisible(false);
-    view_.Disable_ButtonQuit();
-    view_.Disable_ButtonNext();
-    view_.display_startFrame();
-    view_.enablePictureStart();
-    view_.clearOptionButton();
-    view_.enableDiffoptionbutton();
+    state_.phase = Phase::NoRun;
+    state_.secondsLeft = RunState::secondsPerRun;
+    state_.position = 0;
+    state_.score = 0;
+    state_.choice = RunState::noChoice;
+    draw();
 }
 
-const QuestionRow* QuizGame::rowOnScreen() const {
-    const auto* module = std::get_if<std::int16_t>(&moduleIndex);
-    return module != nullptr ? &bank_.row(*module, levelIndex, questionSlot) : nullptr;
-}
-
-std::string_view QuizGame::answerOnScreen() const {
-    const QuestionRow* row = rowOnScreen();
-    return row != nullptr ? std::string_view((*row)[FieldAnswer]) : std::string_view();
-}
-
-const QuestionRow& QuizGame::answeredRow() const {
-    const QuestionRow* row = rowOnScreen();
-    assert(row != nullptr && "an answer is recorded only while a quiz module is selected");
-    return *row;
-}
-
-void QuizGame::showRightAnswer() {
-    const QuestionRow& row = answeredRow();
-    const std::string& letter = row[FieldAnswer];
-    if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'd') {
+void QuizGame::showRightAnswer(const Question& question) {
+    if (question.key < 0 || question.key > 3) {
         return; // a question without a key has no right option to name
     }
-    const std::string& caption = row[static_cast<std::size_t>(FieldOption1 + (letter[0] - 'a'))];
+    const std::string& caption = question.options[static_cast<std::size_t>(question.key)];
     // Named as the user saw it: the options of a picture question are often just the letters A to D
     // of its picture, and "option d: D" would name one twice.
-    if (isPictureModule(view_.selectedNodeKey()) && caption.size() == 1) {
+    if (question.picture && caption.size() == 1) {
         view_.messageBox("The right answer is " + caption + ".", MessageButtons::Ok);
         return;
     }
+    const std::string letter(1, static_cast<char>('a' + question.key));
     view_.messageBox("The right answer is option " + letter + ": " + caption, MessageButtons::Ok);
 }
 
 void QuizGame::recordRun() {
-    if (const auto* module = std::get_if<std::int16_t>(&moduleIndex)) {
-        records_.recordRun({*module, levelIndex, score, rightCount, wrongCount, skippedCount, 1, today_()});
+    if (state_.module) {
+        records_.recordRun({*state_.module, static_cast<std::int16_t>(state_.level), state_.score,
+                            state_.rightCount, state_.wrongCount, state_.skippedCount, 1, today_()});
     }
 }
 
 void QuizGame::nextQuestion() {
+    const std::size_t at = state_.position;
+    const Question& question = state_.questions[at];
     bool wrongNow = false;
-    if (!questionAttempted) {
-        view_.DisplayImage(questionPosition, "notattempted.JPG");
-        questionAttempted = true;
-    } else if (answeredRow()[FieldAnswer] == chosenAnswer) {
-        score = static_cast<std::int16_t>(score + rightPoints);
-        ++rightCount;
-        view_.DisplayImage(questionPosition, "right.jpg");
-    } else {
-        score = static_cast<std::int16_t>(score + wrongPoints);
-        ++wrongCount;
-        view_.DisplayImage(questionPosition, "wrong.jpg");
-        wrongNow = true;
+    if (state_.marks[at] != Mark::Skipped) {
+        state_.chosen[at] = state_.choice;
+        if (state_.choice == question.key) {
+            state_.score = static_cast<std::int16_t>(state_.score + state_.rightPoints);
+            ++state_.rightCount;
+            state_.marks[at] = Mark::Right;
+        } else {
+            state_.score = static_cast<std::int16_t>(state_.score + state_.wrongPoints);
+            ++state_.wrongCount;
+            state_.marks[at] = Mark::Wrong;
+            wrongNow = true;
+        }
     }
-    showScore();
-    // The new score is on screen, as the progress mark is, while the right answer is named.
+    // The mark and the new score are on screen while the right answer is named.
+    state_.phase = Phase::Answered;
+    draw();
     if (wrongNow && view_.showAnswerAfterMistake()) {
-        showRightAnswer();
+        showRightAnswer(question);
     }
-    view_.setTreeViewModulesEnabled(false);
-    view_.disableDiffoptionbutton();
-    ++questionPosition;
-    if (questionPosition > questionsPerRun - 1) {
-        view_.setButtonNextEnabled(false);
-        recordRun();
-        view_.messageBox(resultsText(score, rightCount, wrongCount, skippedCount), MessageButtons::Ok);
-        view_.setFrameImageQNVisible(false);
-        view_.stopTick();
-        view_.setFrameEndVisible(true);
-        view_.enablePictureStart();
-        view_.setTreeViewModulesEnabled(false);
-    } else {
+    ++state_.position;
+    state_.choice = RunState::noChoice;
+    if (state_.position < state_.questions.size()) {
+        state_.phase = Phase::QuestionShown;
+        draw();
         display();
-        view_.clearOptionButton();
+        return;
     }
+    draw(); // no question left to go to: Next is disabled behind the results
+    recordRun();
+    view_.messageBox(resultsText(state_.score, state_.rightCount, state_.wrongCount, state_.skippedCount),
+                     MessageButtons::Ok);
+    view_.stopTick();
+    state_.phase = Phase::Ended;
+    draw();
 }
 
-void QuizGame::showScore() {
-    view_.setScoreText(std::to_string(score));
+void QuizGame::InitTimer() {
+    state_.secondsLeft = RunState::secondsPerRun;
+    draw();
+}
+
+void QuizGame::Timer1_Timer() {
+    if (state_.phase != Phase::QuestionShown || !state_.timed) {
+        return; // the tick counts only the time of a timed run's questions
+    }
+    ++state_.secondsSpent[state_.position];
+    --state_.secondsLeft;
+    if (state_.secondsLeft < 0) {
+        timeUp();
+        return;
+    }
+    draw();
+}
+
+void QuizGame::timeUp() {
+    view_.stopTick();
+    // A run that ran out of time was played: its score counts as the box shows it.
+    recordRun();
+    view_.messageBox("Time Up\rScore: " + std::to_string(state_.score) + ".", MessageButtons::Ok);
+    state_.score = 0;
+    state_.phase = Phase::TimedOut;
+    state_.secondsLeft = RunState::secondsPerRun;
+    draw();
 }
 
 std::string QuizGame::resultsText(std::int16_t score, std::int16_t right, std::int16_t wrong,
@@ -283,6 +293,14 @@ std::string QuizGame::resultsText(std::int16_t score, std::int16_t right, std::i
            "No. of right answers : " + std::to_string(right) + carriageReturn +
            "No. of wrong answers : " + std::to_string(wrong) + carriageReturn +
            "No. of questions not attempted : " + std::to_string(skipped);
+}
+
+std::string QuizGame::timeText(std::int16_t minutes, std::int16_t seconds) {
+    return "0" + std::to_string(minutes) + " : " + (seconds >= 10 ? "" : "0") + std::to_string(seconds);
+}
+
+std::string QuizGame::timeText(int secondsLeft) {
+    return timeText(static_cast<std::int16_t>(secondsLeft / 60), static_cast<std::int16_t>(secondsLeft % 60));
 }
 
 std::string QuizGame::localDate() {

@@ -4,22 +4,18 @@
 #include "PlayerRecords.h"
 #include "QuestionBank.h"
 #include "RandomSource.h"
+#include "RunState.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
-#include <variant>
+#include <vector>
 
-// The selected node's module number, or its key as text when it has none.
-using ModuleIndex = std::variant<std::string, std::int16_t>;
-
-// The one record of the game's state and the rules of a run: two questions of the selected module,
-// scored by the level's points, within one minute. Every visible effect goes through GameView.
+// The rules of a run: questions of the selected module drawn in a random order, each answer scored
+// by the level's points, within one minute. The game keeps its RunState, changes it only in the
+// operations below and has the window draw it after each change.
 class QuizGame {
 public:
-    static constexpr std::int16_t questionsPerRun = 2;
     static constexpr const char* noTimeLimitText = "No limit";
 
     // The day a run is recorded under, as YYYY-MM-DD.
@@ -31,33 +27,28 @@ public:
     QuizGame(const QuizGame&) = delete;
     QuizGame& operator=(const QuizGame&) = delete;
 
-    // The record. Public so that the window's load step and the tests can read it.
-    ModuleIndex moduleIndex;
-    std::int16_t levelIndex = 0;
-    std::int16_t questionSlot = 0;
-    std::array<std::int16_t, 6> questionOrder{};
-    std::int16_t questionPosition = 0;
-    std::int16_t score = 0;
-    std::string chosenAnswer;
-    bool questionAttempted = true;
-    std::int16_t rightCount = 0;
-    std::int16_t wrongCount = 0;
-    std::int16_t skippedCount = 0;
-    std::int16_t rightPoints = 0;
-    std::int16_t wrongPoints = 0;
-    std::int16_t countdownMinutes = 0;
-    std::int16_t countdownSeconds = 0;
+    const RunState& state() const { return state_; }
 
-    // The window's load step: no module chosen, position 0, score 0 shown, full time shown.
+    // The window's load step: no module chosen, no run, score 0 and the full minute.
     void Form_Load();
 
+    // The selected level's points.
     void setScoreValues();
+    // Draws the order of the run's questions from the bank slots lower - 1 to upper - 1.
     void Random(std::int32_t lower, std::int32_t upper);
+    // The bank slots of the run's questions in the order it asks them, as Random drew them.
+    const std::vector<std::int16_t>& questionOrder() const { return questionOrder_; }
+    // The selected node's module and the selected level.
     void getModule();
+    // Shows the question on screen and starts the tick of a timed run.
     void display();
 
+    // Takes effect from the next run; at least 1, at most the bank's slots.
+    void setQuestionsPerRun(int count);
+
     void startRun();
-    void chooseAnswer(const std::string& letter);
+    // The option (0 to 3) the player selected for the question on screen.
+    void chooseAnswer(int option);
     void submitAnswer();
     void skipQuestion();
     void quitRun();
@@ -67,34 +58,27 @@ public:
     void InitTimer();
     void Timer1_Timer();
 
-    // False while a run started with the time constraint unticked goes on.
-    bool timedRun() const { return timedRun_; }
-
-    // The bank row of the question on screen (after a run, of the last one shown); nullptr while no
-    // quiz module is chosen.
-    const QuestionRow* rowOnScreen() const;
-    // That row's answer letter; empty without a row.
-    std::string_view answerOnScreen() const;
-
     static std::string resultsText(std::int16_t score, std::int16_t right, std::int16_t wrong,
                                    std::int16_t skipped);
     static std::string timeText(std::int16_t minutes, std::int16_t seconds);
+    // The countdown's text for a number of seconds left, 0 to 60.
+    static std::string timeText(int secondsLeft);
     // Today in the local time zone.
     static std::string localDate();
 
 private:
     void timeUp();
-    void showScore();
     void startTickIfTimed();
-    void showRightAnswer();
+    void showRightAnswer(const Question& question);
     void recordRun();
-    // The row of the question just answered: there is one whenever an answer is recorded.
-    const QuestionRow& answeredRow() const;
+    void draw() { view_.showState(state_); }
 
     GameView& view_;
     const QuestionBank& bank_;
     RandomSource& random_;
     PlayerRecords& records_;
     Today today_;
-    bool timedRun_ = true;
+    RunState state_;
+    std::vector<std::int16_t> questionOrder_; // bank slots in the order the run asks them
+    int questionsPerRun_ = RunState::defaultQuestionCount;
 };

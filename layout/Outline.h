@@ -10,4 +10,8 @@ inline constexpr int cutTop = 22;
 inline constexpr int cutRight = 2;
 inline constexpr int cornerDiameter = 20;
 
+// The main window's skin draws its caption bar from the cut-away strip down to this row; dragging
+// it moves the window.
+inline constexpr int captionBottom = 42;
+
 } // namespace Outline

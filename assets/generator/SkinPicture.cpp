@@ -17,7 +17,6 @@ constexpr QSize skinSize(810, 590);
 constexpr int headingHeight = 20;
 constexpr int columnLeft = Outline::cutLeft;
 constexpr int columnWidth = 224;
-constexpr int captionBottom = 42;
 
 // A left-column panel around the controls from `first` to `last`: its heading band ends `gap` rows
 // above the first.
@@ -27,7 +26,7 @@ QRect columnPanel(const Layout::Control& first, const Layout::Control& last, int
 }
 
 void drawCaptionBar(QPainter& p) {
-    Style::drawWindowTitleBar(p, skinSize.width(), captionBottom, QString::fromUtf8(appTitle));
+    Style::drawWindowTitleBar(p, skinSize.width(), Outline::captionBottom, QString::fromUtf8(appTitle));
     // The boxes fill their hot spots, which lie below the cut-away strip and clear of the rounded
     // corner, so every pixel of both shows and takes the click.
     const QRect minimiseBox = LayoutQt::rect(L::LabelMainMinimize);

@@ -1,33 +1,21 @@
 #include "GameFixture.h"
 
-#include <gmock/gmock.h>
-
-using ::testing::ElementsAre;
-
-class Countdown : public GameFixture {
-protected:
-    void tick(int times) {
-        for (int i = 0; i < times; ++i) {
-            game.Timer1_Timer();
-        }
-    }
-};
+using Countdown = GameFixture;
 
 TEST_F(Countdown, showsMinutesAndSecondsAsTheRunGoesOn) {
     const struct {
         int ticks;
         const char* text;
-        int minutes, seconds;
-    } cases[] = {{0, "01 : 00", 1, 0},  {1, "00 : 59", 0, 59}, {50, "00 : 10", 0, 10},
-                 {51, "00 : 09", 0, 9}, {60, "00 : 00", 0, 0}, {61, "01 : 00", 1, 0}};
+        int secondsLeft;
+    } cases[] = {{0, "01 : 00", 60}, {1, "00 : 59", 59}, {50, "00 : 10", 10},
+                 {51, "00 : 09", 9}, {60, "00 : 00", 0}, {61, "01 : 00", 60}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ticks);
         selectModule("m0", Level::Medium);
         game.startRun();
         tick(c.ticks);
-        EXPECT_EQ(view.timeText, c.text);
-        EXPECT_EQ(game.countdownMinutes, c.minutes);
-        EXPECT_EQ(game.countdownSeconds, c.seconds);
+        EXPECT_EQ(view.drawn.secondsLeft, c.secondsLeft);
+        EXPECT_EQ(QuizGame::timeText(view.drawn.secondsLeft), c.text);
         game.newGame();
     }
 }
@@ -36,32 +24,61 @@ TEST_F(Countdown, answeringDoesNotGiveTheSecondQuestionMoreTime) {
     selectModule("m0", Level::Medium);
     game.startRun();
     tick(20);
-    answer("a");
-    EXPECT_EQ(view.timeText, "00 : 40");
+    answer('a');
+    tick(2);
+    EXPECT_EQ(state().secondsLeft, 38);
     EXPECT_TRUE(view.tickRunning);
+    EXPECT_EQ(state().secondsSpent, (std::vector<int>{20, 2}));
 }
 
-TEST_F(Countdown, timeUpEndsTheRunWithTheScoreAndEmptiesTheMarks) {
+TEST_F(Countdown, timeUpRecordsTheRunAndEndsItWithScoreZero) {
     selectModule("m0", Level::Medium);
     game.startRun();
-    answer("c"); // wrong: -7
+    answer('c'); // wrong: -7
     tick(60);
-    EXPECT_EQ(view.timeText, "00 : 00");
-    view.clearLog();
+    EXPECT_EQ(state().secondsLeft, 0);
+    EXPECT_TRUE(view.messages.empty());
     game.Timer1_Timer();
-    EXPECT_THAT(view.log, ElementsAre("stopTick", "message OK: Time Up\rScore: -7.", "LabelScore 0",
-                                      "removeProgressMarkPicture 0", "removeProgressMarkPicture 1",
-                                      "removeProgressMarkPicture 2", "removeProgressMarkPicture 3",
-                                      "removeProgressMarkPicture 4", "hide FrameImageQN", "LabelTime 01 : 00",
-                                      "show FrameEnd", "LabelTime 01 : 00"));
-    EXPECT_EQ(game.score, 0);
-    EXPECT_EQ(game.wrongCount, 1);       // counts stay
-    EXPECT_EQ(game.questionPosition, 1); // and so does the position
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0], "Time Up\rScore: -7.");
+    // The box comes over the question as it stood, with the tick stopped.
+    EXPECT_EQ(view.behindMessages[0].phase, Phase::QuestionShown);
+    EXPECT_EQ(view.behindMessages[0].secondsLeft, 0);
+    EXPECT_FALSE(view.messageWhileTicking);
+    EXPECT_EQ(state().phase, Phase::TimedOut);
+    EXPECT_EQ(view.drawn.phase, Phase::TimedOut);
+    EXPECT_EQ(state().score, 0);
+    EXPECT_EQ(state().secondsLeft, 60);
+    EXPECT_EQ(state().wrongCount, 1); // counts stay
+    EXPECT_EQ(state().position, 1u);  // and so does the position
+    EXPECT_EQ(state().marks[0], Mark::Wrong);
     EXPECT_FALSE(view.tickRunning);
+    ASSERT_EQ(records.bestRuns().size(), 1u);
+    EXPECT_EQ(records.bestRuns()[0].score, -7);
 }
 
-TEST_F(Countdown, initTimerNeitherStartsNorStopsTheTick) {
-    view.clearLog();
+// The tick counts only while a timed run shows a question: outside a run, or in a run without the
+// minute, it changes nothing.
+TEST_F(Countdown, tickOutsideATimedRunChangesNothing) {
+    tick(3);
+    EXPECT_EQ(state().secondsLeft, 60);
+    view.timed = false;
+    selectModule("m0", Level::Medium);
+    game.startRun();
+    EXPECT_FALSE(view.tickRunning);
+    tick(61);
+    EXPECT_EQ(state().phase, Phase::QuestionShown);
+    EXPECT_EQ(state().secondsLeft, 60);
+    EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(Countdown, initTimerGivesTheFullMinuteWithoutTouchingTheTick) {
+    selectModule("m0", Level::Medium);
+    game.startRun();
+    tick(4);
     game.InitTimer();
-    EXPECT_THAT(view.log, ElementsAre("LabelTime 01 : 00"));
+    EXPECT_EQ(state().secondsLeft, 60);
+    EXPECT_EQ(view.drawn.secondsLeft, 60);
+    EXPECT_TRUE(view.tickRunning);
+    EXPECT_EQ(view.tickStarts, 1);
 }

@@ -9,34 +9,36 @@
 
 #include <string>
 
-// A game over a small bank of its own: slot 0 answers "a", slot 1 answers "b" at every level of module 0,
-// and module 11 holds two picture questions.
+// A game over a small bank of its own: slot 0 answers "a", slot 1 answers "b", slot 2 answers "c" at every
+// level of module 0, and module 11 holds two picture questions.
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
         for (int level = 0; level < 3; ++level) {
             bank.setRow(0, level, 0, "first " + std::to_string(level), "1", "2", "3", "4", "a");
             bank.setRow(0, level, 1, "second " + std::to_string(level), "5", "6", "7", "8", "b");
+            bank.setRow(0, level, 2, "third " + std::to_string(level), "9", "10", "11", "12", "c");
         }
         bank.setRow(11, 1, 0, "DIQn1.jpg", "33", "32", "30", "24", "d");
         bank.setRow(11, 1, 1, "DIQn2.jpg", "-29", "-24", "-20", "-14", "c");
         game.Form_Load();
     }
 
-    // Selects a node as a tree click does: the level's points, then the run.
+    const RunState& state() const { return game.state(); }
+
+    // Selects a node as a tree click does: the module, then the level's points.
     void selectModule(const std::string& key, Level level) {
         view.selectedKey = key;
         view.level = level;
+        game.getModule();
         game.setScoreValues();
     }
 
-    void choose(const std::string& letter) {
-        view.optionSelected = true;
-        game.chooseAnswer(letter);
-    }
+    // Options by their letters, "a" to "d", as the window names them.
+    void choose(char letter) { game.chooseAnswer(letter - 'a'); }
 
     // Answers the question on screen with `letter` and Next.
-    void answer(const std::string& letter) {
+    void answer(char letter) {
         choose(letter);
         game.submitAnswer();
     }
@@ -44,6 +46,12 @@ protected:
     void skip(MessageResult confirmation) {
         view.answers.push_back(confirmation);
         game.skipQuestion();
+    }
+
+    void tick(int times) {
+        for (int i = 0; i < times; ++i) {
+            game.Timer1_Timer();
+        }
     }
 
     QuestionBank bank;

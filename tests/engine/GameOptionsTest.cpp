@@ -1,37 +1,34 @@
-// The window's check boxes, the session's best runs, the hints and the level names, as the game uses them.
+// The window's check boxes, the session's best runs and the level names, as the game uses them.
 #include "GameFixture.h"
 #include "Level.h"
-#include "ModuleCatalogue.h"
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
-using ::testing::Contains;
 using ::testing::HasSubstr;
-using ::testing::Not;
 
 TEST_F(GameFixture, wrongAnswerNamesTheRightOptionWhenAsked) {
     view.showAnswer = true;
     selectModule("m0", Level::Medium);
     game.startRun();
-    answer("c"); // slot 0's key is "a", caption "1"
+    answer('c'); // slot 0's key is "a", caption "1"
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "The right answer is option a: 1");
-    answer("b"); // right: no box before the results
+    answer('b'); // right: no box before the results
     ASSERT_EQ(view.messages.size(), 2u);
     EXPECT_THAT(view.messages[1], HasSubstr("Your Score is 3"));
-    for (const auto& line : view.log) {
-        EXPECT_EQ(line.find("while ticking"), std::string::npos) << line;
-    }
+    EXPECT_FALSE(view.messageWhileTicking);
+    // The box names the answer over its wrong mark and the new score.
+    EXPECT_EQ(view.behindMessages[0].marks[0], Mark::Wrong);
+    EXPECT_EQ(view.behindMessages[0].score, -7);
+    EXPECT_EQ(view.behindMessages[0].phase, Phase::Answered);
 }
 
 TEST_F(GameFixture, lastWrongAnswerIsNamedBeforeTheResults) {
     view.showAnswer = true;
     selectModule("m11", Level::Medium);
     game.startRun();
-    answer("d");
-    answer("a");
+    answer('d');
+    answer('a');
     ASSERT_EQ(view.messages.size(), 2u);
     EXPECT_EQ(view.messages[0], "The right answer is option c: -20");
     EXPECT_THAT(view.messages[1], HasSubstr("No. of wrong answers : 1"));
@@ -41,7 +38,7 @@ TEST_F(GameFixture, noAnswerIsNamedWhenUntickedOrSkipped) {
     view.showAnswer = false;
     selectModule("m0", Level::Medium);
     game.startRun();
-    answer("d");
+    answer('d');
     view.showAnswer = true;
     skip(MessageResult::Yes);
     EXPECT_EQ(view.messages.size(), 2u); // the skip question and the results
@@ -51,20 +48,21 @@ TEST_F(GameFixture, untimedRunNeverTicksAndSaysSo) {
     view.timed = false;
     selectModule("m0", Level::Medium);
     game.startRun();
-    EXPECT_EQ(view.timeText, "No limit");
+    EXPECT_FALSE(state().timed);
     game.submitAnswer(); // "Please select an option." and back
     skip(MessageResult::No);
-    answer("a");
-    EXPECT_THAT(view.log, Not(Contains("startTick")));
-    EXPECT_FALSE(game.timedRun());
+    answer('a');
+    EXPECT_EQ(view.tickStarts, 0);
 
     view.timed = true; // ticked during the run: this run stays untimed
-    answer("b");
-    EXPECT_THAT(view.log, Not(Contains("startTick")));
+    answer('b');
+    EXPECT_EQ(view.tickStarts, 0);
+    EXPECT_FALSE(state().timed);
 
     game.newGame();
     game.startRun(); // the next run has its minute
-    EXPECT_EQ(view.timeText, "01 : 00");
+    EXPECT_TRUE(state().timed);
+    EXPECT_EQ(state().secondsLeft, 60);
     EXPECT_TRUE(view.tickRunning);
 }
 
@@ -72,26 +70,26 @@ TEST_F(GameFixture, untickingDuringATimedRunKeepsItsMinute) {
     selectModule("m0", Level::Medium);
     game.startRun();
     view.timed = false;
-    answer("a");
+    answer('a');
     EXPECT_TRUE(view.tickRunning);
-    EXPECT_TRUE(game.timedRun());
+    EXPECT_TRUE(state().timed);
 }
 
 TEST_F(GameFixture, highScoresKeepTheBestRunOfEachModuleAndLevel) {
-    const auto play = [&](const std::string& key, Level level, const char* first, const char* second) {
+    const auto play = [&](const std::string& key, Level level, char first, char second) {
         game.newGame();
         selectModule(key, level);
         game.startRun();
         answer(first);
         answer(second);
     };
-    play("m0", Level::Medium, "a", "c"); // 3
+    play("m0", Level::Medium, 'a', 'c'); // 3
     today = "2026-03-15";
-    play("m0", Level::Medium, "a", "b"); // 20, the best
+    play("m0", Level::Medium, 'a', 'b'); // 20, the best
     today = "2026-03-16";
-    play("m0", Level::Medium, "c", "c");  // -14
-    play("m0", Level::Complex, "d", "b"); // 10
-    play("m11", Level::Medium, "d", "c"); // 20
+    play("m0", Level::Medium, 'c', 'c');  // -14
+    play("m0", Level::Complex, 'd', 'b'); // 10
+    play("m11", Level::Medium, 'd', 'c'); // 20
 
     const auto entries = records.bestRuns();
     ASSERT_EQ(entries.size(), 3u);
@@ -110,17 +108,15 @@ TEST_F(GameFixture, highScoresKeepTheBestRunOfEachModuleAndLevel) {
 TEST_F(GameFixture, timedOutRunsCountAndQuitRunsDoNot) {
     selectModule("m0", Level::Medium);
     game.startRun();
-    answer("c");
+    answer('c');
     view.answers.push_back(MessageResult::Ok);
     game.quitRun();
     EXPECT_TRUE(records.bestRuns().empty());
 
     game.newGame();
     game.startRun();
-    answer("a");
-    for (int tick = 0; tick < 61; ++tick) {
-        game.Timer1_Timer();
-    }
+    answer('a');
+    tick(61);
     ASSERT_EQ(records.bestRuns().size(), 1u);
     EXPECT_EQ(records.bestRuns()[0].score, 10);
     EXPECT_EQ(records.bestRuns()[0].right, 1);
@@ -135,11 +131,4 @@ TEST(Level, namesEachLevelAsItsOptionReads) {
         EXPECT_EQ(levelName(c.level), c.name);
     }
     EXPECT_TRUE(levelName(static_cast<Level>(3)).empty());
-}
-
-TEST_F(GameFixture, selectingAModuleShowsItsHint) {
-    view.selectedKey = "m14";
-    view.clearLog();
-    game.getModule();
-    EXPECT_THAT(view.log, Contains("TextHints " + std::string(hintFor("m14"))));
 }

@@ -1,13 +1,8 @@
 #include "GameFixture.h"
-#include "ModuleCatalogue.h"
-
-#include <gmock/gmock.h>
 
 #include <functional>
 #include <ostream>
 #include <vector>
-
-using ::testing::ElementsAre;
 
 namespace {
 
@@ -25,13 +20,16 @@ struct RunCase {
     std::function<void(GameFixture&)> play; // both questions of the run
     int score;
     int right, wrong, skipped;
-    std::vector<std::string> marks;
+    std::vector<Mark> marks;
+    std::vector<int> chosen;
 };
 
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const RunCase& c, std::ostream* os) {
     *os << c.name;
 }
+
+constexpr int none = RunState::noChoice;
 
 } // namespace
 
@@ -42,158 +40,188 @@ public:
     using GameFixture::skip;
 };
 
-TEST_P(WholeRun, endsWithTheResultsAndTheEndFrame) {
+TEST_P(WholeRun, endsWithTheResultsAndItsMarks) {
     const RunCase& c = GetParam();
     selectModule("m0", c.level);
     game.startRun();
     c.play(*this);
 
-    EXPECT_EQ(game.score, c.score);
-    EXPECT_EQ(view.scoreText, std::to_string(c.score));
-    EXPECT_EQ(game.rightCount, c.right);
-    EXPECT_EQ(game.wrongCount, c.wrong);
-    EXPECT_EQ(game.skippedCount, c.skipped);
-    EXPECT_EQ(game.questionPosition, 2);
+    EXPECT_EQ(state().phase, Phase::Ended);
+    EXPECT_EQ(state().score, c.score);
+    EXPECT_EQ(state().rightCount, c.right);
+    EXPECT_EQ(state().wrongCount, c.wrong);
+    EXPECT_EQ(state().skippedCount, c.skipped);
+    EXPECT_EQ(state().position, 2u);
+    EXPECT_EQ(state().marks, c.marks);
+    EXPECT_EQ(state().chosen, c.chosen);
     ASSERT_FALSE(view.messages.empty());
     EXPECT_EQ(view.messages.back(), results(c.score, c.right, c.wrong, c.skipped));
-
-    std::vector<std::string> marks;
-    for (const auto& line : view.log) {
-        if (line.rfind("DisplayImage", 0) == 0) {
-            marks.push_back(line);
-        }
-    }
-    EXPECT_EQ(marks, c.marks);
-    // The run ends with the tick stopped and the end frame up, the tree left disabled.
+    // Behind the results: every mark and the final score, and no question left to go to.
+    const RunState& behind = view.behindMessages.back();
+    EXPECT_EQ(behind.phase, Phase::Answered);
+    EXPECT_EQ(behind.marks, c.marks);
+    EXPECT_EQ(behind.score, c.score);
+    EXPECT_EQ(behind.current(), nullptr);
+    // The window draws the state the game ends in, with the tick stopped.
+    EXPECT_EQ(view.drawn.phase, Phase::Ended);
     EXPECT_FALSE(view.tickRunning);
-    const std::vector<std::string> tail(view.log.end() - 6, view.log.end());
-    EXPECT_THAT(tail, ElementsAre("message OK: " + results(c.score, c.right, c.wrong, c.skipped),
-                                  "hide FrameImageQN", "stopTick", "show FrameEnd", "enable pictureStart",
-                                  "tree off"));
+    EXPECT_FALSE(view.messageWhileTicking);
+    ASSERT_EQ(records.bestRuns().size(), 1u);
+    EXPECT_EQ(records.bestRuns()[0].score, c.score);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, WholeRun,
-    ::testing::Values(RunCase{"twoRightAtMedium",
-                              Level::Medium,
-                              [](GameFixture& f) {
-                                  static_cast<WholeRun&>(f).answer("a");
-                                  static_cast<WholeRun&>(f).answer("b");
-                              },
-                              20,
-                              2,
-                              0,
-                              0,
-                              {"DisplayImage 0 right.jpg", "DisplayImage 1 right.jpg"}},
-                      RunCase{"rightThenWrongAtComplex",
-                              Level::Complex,
-                              [](GameFixture& f) {
-                                  static_cast<WholeRun&>(f).answer("a");
-                                  static_cast<WholeRun&>(f).answer("c");
-                              },
-                              10,
-                              1,
-                              1,
-                              0,
-                              {"DisplayImage 0 right.jpg", "DisplayImage 1 wrong.jpg"}},
-                      RunCase{"twoWrongAtSimple",
-                              Level::Simple,
-                              [](GameFixture& f) {
-                                  static_cast<WholeRun&>(f).answer("d");
-                                  static_cast<WholeRun&>(f).answer("a");
-                              },
-                              -10,
-                              0,
-                              2,
-                              0,
-                              {"DisplayImage 0 wrong.jpg", "DisplayImage 1 wrong.jpg"}},
-                      RunCase{"bothSkipped",
-                              Level::Medium,
-                              [](GameFixture& f) {
-                                  static_cast<WholeRun&>(f).skip(MessageResult::Yes);
-                                  static_cast<WholeRun&>(f).skip(MessageResult::Yes);
-                              },
-                              0,
-                              0,
-                              0,
-                              2,
-                              {"DisplayImage 0 notattempted.JPG", "DisplayImage 1 notattempted.JPG"}},
-                      // The chosen option plays no part once Skip is confirmed.
-                      RunCase{"optionThenSkipCountsAsSkipped",
-                              Level::Medium,
-                              [](GameFixture& f) {
-                                  static_cast<WholeRun&>(f).choose("a");
-                                  static_cast<WholeRun&>(f).skip(MessageResult::Yes);
-                                  static_cast<WholeRun&>(f).answer("b");
-                              },
-                              10,
-                              1,
-                              0,
-                              1,
-                              {"DisplayImage 0 notattempted.JPG", "DisplayImage 1 right.jpg"}},
-                      // The key is lower case and compared exactly.
-                      RunCase{"letterDifferingInCaseIsWrong",
-                              Level::Medium,
-                              [](GameFixture& f) {
-                                  static_cast<WholeRun&>(f).answer("A");
-                                  static_cast<WholeRun&>(f).answer("b");
-                              },
-                              3,
-                              1,
-                              1,
-                              0,
-                              {"DisplayImage 0 wrong.jpg", "DisplayImage 1 right.jpg"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, WholeRun,
+                         ::testing::Values(RunCase{"twoRightAtMedium",
+                                                   Level::Medium,
+                                                   [](GameFixture& f) {
+                                                       static_cast<WholeRun&>(f).answer('a');
+                                                       static_cast<WholeRun&>(f).answer('b');
+                                                   },
+                                                   20,
+                                                   2,
+                                                   0,
+                                                   0,
+                                                   {Mark::Right, Mark::Right},
+                                                   {0, 1}},
+                                           RunCase{"rightThenWrongAtComplex",
+                                                   Level::Complex,
+                                                   [](GameFixture& f) {
+                                                       static_cast<WholeRun&>(f).answer('a');
+                                                       static_cast<WholeRun&>(f).answer('c');
+                                                   },
+                                                   10,
+                                                   1,
+                                                   1,
+                                                   0,
+                                                   {Mark::Right, Mark::Wrong},
+                                                   {0, 2}},
+                                           RunCase{"twoWrongAtSimple",
+                                                   Level::Simple,
+                                                   [](GameFixture& f) {
+                                                       static_cast<WholeRun&>(f).answer('d');
+                                                       static_cast<WholeRun&>(f).answer('a');
+                                                   },
+                                                   -10,
+                                                   0,
+                                                   2,
+                                                   0,
+                                                   {Mark::Wrong, Mark::Wrong},
+                                                   {3, 0}},
+                                           RunCase{"bothSkipped",
+                                                   Level::Medium,
+                                                   [](GameFixture& f) {
+                                                       static_cast<WholeRun&>(f).skip(MessageResult::Yes);
+                                                       static_cast<WholeRun&>(f).skip(MessageResult::Yes);
+                                                   },
+                                                   0,
+                                                   0,
+                                                   0,
+                                                   2,
+                                                   {Mark::Skipped, Mark::Skipped},
+                                                   {none, none}},
+                                           // The chosen option plays no part once Skip is confirmed.
+                                           RunCase{"optionThenSkipCountsAsSkipped",
+                                                   Level::Medium,
+                                                   [](GameFixture& f) {
+                                                       static_cast<WholeRun&>(f).choose('a');
+                                                       static_cast<WholeRun&>(f).skip(MessageResult::Yes);
+                                                       static_cast<WholeRun&>(f).answer('b');
+                                                   },
+                                                   10,
+                                                   1,
+                                                   0,
+                                                   1,
+                                                   {Mark::Skipped, Mark::Right},
+                                                   {none, 1}},
+                                           // The option chosen last is the answer.
+                                           RunCase{"lastChoiceCounts",
+                                                   Level::Medium,
+                                                   [](GameFixture& f) {
+                                                       static_cast<WholeRun&>(f).choose('b');
+                                                       static_cast<WholeRun&>(f).answer('a');
+                                                       static_cast<WholeRun&>(f).choose('b');
+                                                       static_cast<WholeRun&>(f).answer('d');
+                                                   },
+                                                   3,
+                                                   1,
+                                                   1,
+                                                   0,
+                                                   {Mark::Right, Mark::Wrong},
+                                                   {0, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameFixture, startRunShowsTheFirstQuestionInOrder) {
+TEST_F(GameFixture, startRunShowsTheFirstQuestionWithTheFullMinute) {
     selectModule("m0", Level::Medium);
-    view.clearLog();
     game.startRun();
-    EXPECT_THAT(view.log,
-                ElementsAre("Enable_ButtonNext", "Enable_ButtonQuit", "Hide_startFrame",
-                            "TextHints " + std::string(hintFor("m0")), "display first 1 | 1 | 2 | 3 | 4",
-                            "startTick", "ShowOptionButton", "LabelTime 01 : 00", "enable FrameOptions",
-                            "show LabelQn", "tree off", "disableDiffoptionbutton"));
-    EXPECT_EQ(game.moduleIndex, ModuleIndex{std::int16_t{0}});
-    EXPECT_EQ(game.levelIndex, 1);
-    EXPECT_EQ(game.questionSlot, 0);
+    EXPECT_EQ(state().phase, Phase::QuestionShown);
+    EXPECT_EQ(state().module, std::int16_t{0});
+    EXPECT_EQ(state().level, Level::Medium);
+    EXPECT_EQ(state().position, 0u);
+    EXPECT_EQ(state().secondsLeft, 60);
+    EXPECT_EQ(state().choice, RunState::noChoice);
+    EXPECT_EQ(state().marks, (std::vector<Mark>{Mark::NotReached, Mark::NotReached}));
+    EXPECT_EQ(view.drawn.phase, Phase::QuestionShown);
+    EXPECT_EQ(view.question.text, "first 1");
+    EXPECT_EQ(view.question.options, (std::array<std::string, 4>{"1", "2", "3", "4"}));
+    EXPECT_EQ(view.question.key, 0);
+    EXPECT_EQ(view.question.id.text(), "bank:0/1/0");
+    EXPECT_TRUE(view.tickRunning);
+    EXPECT_GE(random.reseeds, 2u); // reseeded before every draw
 }
 
 TEST_F(GameFixture, orderOneZeroAsksSlotOneFirst) {
     random = orderOneZero();
-    selectModule("m0", Level::Medium);
-    view.clearLog();
-    game.startRun();
-    EXPECT_EQ(game.questionOrder[0], 1);
-    EXPECT_EQ(game.questionOrder[1], 0);
-    EXPECT_EQ(view.log[4], "display second 1 | 5 | 6 | 7 | 8");
-    answer("b");
-    EXPECT_EQ(view.log.back(), "clearOptionButton");
-    EXPECT_EQ(view.log[view.log.size() - 3], "display first 1 | 1 | 2 | 3 | 4");
-    EXPECT_EQ(game.score, 10);
-}
-
-// Test drivers answer right or wrong by the row the game shows, never by coordinates of their own.
-TEST_F(GameFixture, rowOnScreenFollowsTheQuestionShown) {
-    EXPECT_EQ(game.rowOnScreen(), nullptr);
-    EXPECT_EQ(game.answerOnScreen(), "");
-    random = orderOneZero();
     selectModule("m0", Level::Complex);
     game.startRun();
-    EXPECT_EQ(game.rowOnScreen(), &bank.row(0, 2, 1));
-    EXPECT_EQ(game.answerOnScreen(), "b");
-    answer("b");
-    EXPECT_EQ(game.rowOnScreen(), &bank.row(0, 2, 0));
-    EXPECT_EQ(game.answerOnScreen(), "a");
+    EXPECT_EQ(view.question.text, "second 2");
+    answer('b');
+    EXPECT_EQ(view.question.text, "first 2");
+    EXPECT_EQ(state().current()->id.slot, 0);
+    EXPECT_EQ(state().score, 20);
+}
+
+// The run keeps its questions: changing the bank or the selection afterwards changes nothing in it.
+TEST_F(GameFixture, runKeepsItsQuestionsOnceStarted) {
+    selectModule("m0", Level::Medium);
+    game.startRun();
+    bank.clear();
+    view.selectedKey = "m26";
+    view.level = Level::Simple;
+    answer('a');
+    EXPECT_EQ(view.question.text, "second 1");
+    answer('b');
+    EXPECT_EQ(state().score, 20);
+    EXPECT_EQ(records.bestRuns()[0].level, 1);
+}
+
+TEST_F(GameFixture, runLengthIsAValueOfTheRun) {
+    random = ScriptedRandom({0.9f, 0.1f, 0.5f});
+    game.setQuestionsPerRun(3);
+    selectModule("m0", Level::Medium);
+    game.startRun();
+    EXPECT_EQ(state().questions.size(), 3u);
+    answer('c');
+    answer('a');
+    EXPECT_EQ(state().phase, Phase::QuestionShown);
+    answer('a'); // slot 1 answers b
+    EXPECT_EQ(state().phase, Phase::Ended);
+    EXPECT_EQ(state().marks, (std::vector<Mark>{Mark::Right, Mark::Right, Mark::Wrong}));
+    EXPECT_EQ(view.messages.back(), results(13, 2, 1, 0));
+
+    game.setQuestionsPerRun(0); // at least one
+    game.newGame();
+    game.startRun();
+    EXPECT_EQ(state().questions.size(), 1u);
 }
 
 TEST_F(GameFixture, pictureModuleShowsItsPictureByName) {
     selectModule("m11", Level::Medium);
-    view.clearLog();
     game.startRun();
-    EXPECT_EQ(view.log[4], "display picture DIQn1.jpg | 33 | 32 | 30 | 24");
-    answer("d");
-    EXPECT_EQ(game.score, 10);
+    EXPECT_TRUE(view.question.picture);
+    EXPECT_EQ(view.question.text, "DIQn1.jpg");
+    EXPECT_EQ(view.question.options[3], "24");
+    answer('d');
+    EXPECT_EQ(state().score, 10);
 }
 
 // Next without an option, Skip answered No and Quit answered Cancel keep the question and let time run on.
@@ -202,69 +230,85 @@ TEST_F(GameFixture, refusedActionsChangeNothingAndRestartTheTick) {
         const char* name;
         std::function<void()> act;
         std::string message;
+        MessageButtons buttons;
     };
     selectModule("m0", Level::Medium);
     game.startRun();
+    tick(5);
     const Case cases[] = {
-        {"nextWithoutOption", [&] { game.submitAnswer(); }, "message OK: Please select an option."},
+        {"nextWithoutOption", [&] { game.submitAnswer(); }, "Please select an option.", MessageButtons::Ok},
         {"skipAnsweredNo",
          [&] {
              view.answers.push_back(MessageResult::No);
              game.skipQuestion();
          },
-         "message YesNo: Do you want to skip the question?"},
+         "Do you want to skip the question?", MessageButtons::YesNo},
         {"quitAnsweredCancel",
          [&] {
              view.answers.push_back(MessageResult::Cancel);
              game.quitRun();
          },
-         "message OKCancel: Do you really want to quit?"},
+         "Do you really want to quit?", MessageButtons::OkCancel},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        view.clearLog();
+        const int startsBefore = view.tickStarts;
         c.act();
-        EXPECT_THAT(view.log, ElementsAre("stopTick", c.message, "startTick"));
-        EXPECT_EQ(game.questionPosition, 0);
-        EXPECT_EQ(game.score, 0);
-        EXPECT_EQ(game.skippedCount, 0);
-        EXPECT_TRUE(game.questionAttempted);
+        EXPECT_EQ(view.messages.back(), c.message);
+        EXPECT_EQ(view.buttons.back(), c.buttons);
+        EXPECT_FALSE(view.messageWhileTicking);
+        EXPECT_EQ(view.tickStarts, startsBefore + 1);
+        EXPECT_TRUE(view.tickRunning);
+        EXPECT_EQ(state().phase, Phase::QuestionShown);
+        EXPECT_EQ(state().position, 0u);
+        EXPECT_EQ(state().score, 0);
+        EXPECT_EQ(state().skippedCount, 0);
+        EXPECT_EQ(state().marks[0], Mark::NotReached);
+        EXPECT_EQ(state().secondsLeft, 55);
     }
 }
 
 TEST_F(GameFixture, confirmedQuitEndsTheRunWithoutResults) {
     selectModule("m0", Level::Medium);
     game.startRun();
-    answer("a");
+    answer('a');
+    tick(3);
     view.answers.push_back(MessageResult::Ok);
-    view.clearLog();
     game.quitRun();
-    EXPECT_THAT(view.log, ElementsAre("stopTick", "message OKCancel: Do you really want to quit?",
-                                      "LabelTime 01 : 00", "HideOptionButton", "LabelScore 0", "hide LabelQn",
-                                      "hideProgressMarks01", "hide FrameImageQN", "Disable_ButtonQuit",
-                                      "show FrameEnd", "enable pictureStart", "enableDiffoptionbutton"));
-    EXPECT_EQ(game.questionPosition, 0);
-    EXPECT_EQ(game.score, 0);
-    EXPECT_EQ(game.rightCount, 1); // kept until the next run starts
+    EXPECT_EQ(view.messages.back(), "Do you really want to quit?");
+    EXPECT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(state().phase, Phase::Quit);
+    EXPECT_EQ(view.drawn.phase, Phase::Quit);
+    EXPECT_EQ(state().position, 0u);
+    EXPECT_EQ(state().score, 0);
+    EXPECT_EQ(state().secondsLeft, 60);
+    EXPECT_EQ(state().rightCount, 1); // kept until the next run starts
     EXPECT_FALSE(view.tickRunning);
+    EXPECT_TRUE(records.bestRuns().empty());
+    // Nothing of a run answers once it has ended.
+    answer('b');
+    skip(MessageResult::Yes);
+    tick(1);
+    EXPECT_EQ(state().phase, Phase::Quit);
+    EXPECT_EQ(state().secondsLeft, 60);
+    EXPECT_EQ(view.messages.size(), 1u);
 }
 
-TEST_F(GameFixture, newGameReturnsToTheModulePage) {
+TEST_F(GameFixture, newGameReturnsToNoRun) {
     selectModule("m0", Level::Medium);
     game.startRun();
-    answer("a");
-    answer("b");
-    view.clearLog();
+    answer('a');
+    answer('b');
     game.newGame();
-    EXPECT_THAT(view.log,
-                ElementsAre("LabelTime 01 : 00", "stopTick", "hide FrameEnd", "tree on", "HideOptionButton",
-                            "hideProgressMarks01", "LabelScore 0", "hide LabelQn", "Disable_ButtonQuit",
-                            "Disable_ButtonNext", "display_startFrame", "enable pictureStart",
-                            "clearOptionButton", "enableDiffoptionbutton"));
-    EXPECT_EQ(game.questionPosition, 0);
-    EXPECT_EQ(game.rightCount, 2); // counts are reset by the next run
+    EXPECT_EQ(state().phase, Phase::NoRun);
+    EXPECT_EQ(view.drawn.phase, Phase::NoRun);
+    EXPECT_EQ(state().position, 0u);
+    EXPECT_EQ(state().score, 0);
+    EXPECT_EQ(state().secondsLeft, 60);
+    EXPECT_EQ(state().rightCount, 2); // counts are reset by the next run
     game.startRun();
-    EXPECT_EQ(game.rightCount, 0);
+    EXPECT_EQ(state().rightCount, 0);
+    EXPECT_EQ(state().marks[0], Mark::NotReached);
 }
 
 TEST_F(GameFixture, scoreValuesFollowTheSelectedLevel) {
@@ -275,52 +319,51 @@ TEST_F(GameFixture, scoreValuesFollowTheSelectedLevel) {
     for (const auto& c : cases) {
         view.level = c.level;
         game.setScoreValues();
-        EXPECT_EQ(game.rightPoints, c.right);
-        EXPECT_EQ(game.wrongPoints, c.wrong);
+        EXPECT_EQ(state().rightPoints, c.right);
+        EXPECT_EQ(state().wrongPoints, c.wrong);
     }
 }
 
-TEST_F(GameFixture, getModuleTurnsTheSelectionIntoBankCoordinates) {
-    game.questionOrder = {1, 0, 0, 0, 0, 0};
-    view.selectedKey = "m7";
-    view.level = Level::Medium;
-    game.getModule();
-    EXPECT_EQ(game.moduleIndex, ModuleIndex{std::int16_t{7}});
-    EXPECT_EQ(game.levelIndex, 1);
-    EXPECT_EQ(game.questionSlot, 1);
-
-    view.selectedKey = "m26";
-    view.level = Level::Simple;
-    game.getModule();
-    EXPECT_EQ(game.moduleIndex, ModuleIndex{std::string("m26")});
-    EXPECT_EQ(game.levelIndex, 0);
-
-    // The root still recomputes level and slot before it shows the start frame.
-    view.selectedKey = "root";
-    view.level = Level::Complex;
-    view.clearLog();
-    game.getModule();
-    EXPECT_EQ(game.moduleIndex, ModuleIndex{std::string("root")});
-    EXPECT_EQ(game.levelIndex, 2);
-    EXPECT_THAT(view.log, ElementsAre("TextHints Please Select a module first", "display_startFrame"));
+TEST_F(GameFixture, getModuleMapsTheSelectionToAModuleAndLevel) {
+    const struct {
+        const char* key;
+        Level level;
+        std::optional<std::int16_t> module;
+    } cases[] = {{"m7", Level::Medium, 7},     {"m25", Level::Complex, 25}, {"m26", Level::Simple, {}},
+                 {"root", Level::Complex, {}}, {"Test", Level::Medium, {}}, {"", Level::Medium, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        view.selectedKey = c.key;
+        view.level = c.level;
+        game.getModule();
+        EXPECT_EQ(state().module, c.module);
+        EXPECT_EQ(state().level, c.level);
+        EXPECT_EQ(state().phase, Phase::NoRun);
+    }
 }
 
-TEST_F(GameFixture, chooseAnswerRecordsTheLetterAndEnablesNext) {
-    view.clearLog();
-    game.chooseAnswer("c");
-    EXPECT_EQ(game.chosenAnswer, "c");
-    EXPECT_THAT(view.log, ElementsAre("ButtonNext on"));
-}
-
-// Every box of a run is shown with the countdown stopped.
-TEST_F(GameFixture, noMessageIsShownWhileTheTickRuns) {
+TEST_F(GameFixture, chooseAnswerKeepsTheOptionOfTheQuestionOnScreen) {
+    game.chooseAnswer(2); // no run: nothing to answer
+    EXPECT_EQ(state().choice, RunState::noChoice);
     selectModule("m0", Level::Medium);
     game.startRun();
-    game.submitAnswer();
-    skip(MessageResult::No);
-    answer("a");
-    skip(MessageResult::Yes);
-    for (const auto& line : view.log) {
-        EXPECT_EQ(line.find("while ticking"), std::string::npos) << line;
-    }
+    game.chooseAnswer(2);
+    EXPECT_EQ(state().choice, 2);
+    EXPECT_EQ(view.drawn.choice, 2);
+    game.chooseAnswer(4); // no such option
+    EXPECT_EQ(state().choice, 2);
+    answer('a');
+    EXPECT_EQ(state().choice, RunState::noChoice); // the next question starts with none
+}
+
+// A bank row without a key letter has no right option: every answer to it is wrong, and no box names one.
+TEST_F(GameFixture, rowWithoutKeyCountsEveryAnswerWrong) {
+    bank.setRow(0, 1, 0, "no key", "1", "2", "3", "4", "A");
+    view.showAnswer = true;
+    selectModule("m0", Level::Medium);
+    game.startRun();
+    EXPECT_EQ(view.question.key, -1);
+    answer('a');
+    EXPECT_EQ(state().marks[0], Mark::Wrong);
+    EXPECT_TRUE(view.messages.empty());
 }

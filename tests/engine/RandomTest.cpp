@@ -14,14 +14,13 @@ TEST(RandomOrder, bothOrdersAreAboutEquallyLikely) {
     constexpr int draws = 20000;
     for (int i = 0; i < draws; ++i) {
         game.Random(1, 2);
-        ++seen[{game.questionOrder[0], game.questionOrder[1]}];
+        ++seen[{game.questionOrder()[0], game.questionOrder()[1]}];
     }
     ASSERT_EQ(seen.size(), 2u);
     // Five standard deviations either side of draws / 2.
     EXPECT_NEAR(seen[std::make_pair(0, 1)], draws / 2, 360);
     EXPECT_NEAR(seen[std::make_pair(1, 0)], draws / 2, 360);
-    EXPECT_EQ(game.questionOrder[2], 0);
-    EXPECT_EQ(game.questionOrder[5], 0);
+    EXPECT_EQ(game.questionOrder().size(), 2u); // one slot for each question of a run
 }
 
 // A source that repeats itself only costs redraws; the other value ends the loop at once.
@@ -32,8 +31,8 @@ TEST(RandomOrder, redrawsUntilTheOtherSlotComesAndNoLonger) {
     SessionRecords records;
     QuizGame game(view, bank, source, records);
     game.Random(1, 2);
-    EXPECT_EQ(game.questionOrder[0], 0);
-    EXPECT_EQ(game.questionOrder[1], 1);
+    EXPECT_EQ(game.questionOrder()[0], 0);
+    EXPECT_EQ(game.questionOrder()[1], 1);
     EXPECT_EQ(source.draws, 5u);
     EXPECT_EQ(source.reseeds, 5u); // reseeded before every draw
 }
@@ -52,8 +51,8 @@ TEST(RandomOrder, fractionsMapOntoTheRangeBoundaries) {
         SessionRecords records;
         QuizGame game(view, bank, source, records);
         game.Random(1, 2);
-        EXPECT_EQ(game.questionOrder[0], c.order0) << c.first;
-        EXPECT_EQ(game.questionOrder[1], c.order1) << c.second;
+        EXPECT_EQ(game.questionOrder()[0], c.order0) << c.first;
+        EXPECT_EQ(game.questionOrder()[1], c.order1) << c.second;
     }
 }
 

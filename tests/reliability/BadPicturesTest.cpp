@@ -106,8 +106,11 @@ void BadPicturesTest::startsOnTheWelcomePage() {
     VERIFY_SHOWN(root->icon(0).pixmap(16, 16, QIcon::Normal));
     VERIFY_SHOWN(root->icon(0).pixmap(16, 16, QIcon::Selected));
     // The link keeps its pointing hand when the cursor's icon cannot be read.
-    s.form.Hide_startFrame();
-    s.form.setFrameEndVisible(true);
+    s.driver.clickNode("m1");
+    s.driver.click("pictureStart");
+    s.driver.click("ButtonQuit"); // the end frame, with the link
+    QCOMPARE(s.messages, QStringList{QStringLiteral("Do you really want to quit?")});
+    s.messages.clear();
     auto* link = s.driver.control("LabelHere");
     QTest::mouseMove(s.form.windowHandle(), s.driver.clickPoint(link));
     QCoreApplication::processEvents();

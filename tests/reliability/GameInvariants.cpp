@@ -47,7 +47,9 @@ QStringList brokenInvariants(FormQn& form) {
             broken << rule;
         }
     };
-    const QuizGame& game = form.game();
+    const RunState& game = form.game().state();
+    const auto count = static_cast<int>(game.questions.size());
+    const auto position = static_cast<int>(game.position);
     const auto* tree = form.findChild<QTreeWidget*>(QStringLiteral("TreeViewModules"));
     const auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
     const bool startFrame = shown(form.findChild<QWidget*>(QStringLiteral("FrameStart")));
@@ -55,30 +57,30 @@ QStringList brokenInvariants(FormQn& form) {
     const bool questionShown = !startFrame && !endFrame;
     const bool sideDialogOpen = openWindows<FormHelp>() + openWindows<FormHighScores>() > 0;
 
-    expect(game.score >= -20 && game.score <= 40,
-           QStringLiteral("score %1 outside -20 to 40").arg(game.score));
+    expect(game.score >= -10 * count && game.score <= 20 * count,
+           QStringLiteral("score %1 outside what %2 questions give").arg(game.score).arg(count));
     expect(game.rightCount >= 0 && game.wrongCount >= 0 && game.skippedCount >= 0 &&
-               game.rightCount + game.wrongCount + game.skippedCount <= QuizGame::questionsPerRun,
+               game.rightCount + game.wrongCount + game.skippedCount <= count,
            QStringLiteral("counts %1 right, %2 wrong, %3 skipped")
                .arg(game.rightCount)
                .arg(game.wrongCount)
                .arg(game.skippedCount));
-    expect(game.questionPosition >= 0 && game.questionPosition <= QuizGame::questionsPerRun,
-           QStringLiteral("position %1").arg(game.questionPosition));
-    expect(game.countdownMinutes >= 0 && game.countdownMinutes <= 1 && game.countdownSeconds >= 0 &&
-               game.countdownSeconds <= 59,
-           QStringLiteral("countdown %1:%2").arg(game.countdownMinutes).arg(game.countdownSeconds));
+    expect(position >= 0 && position <= count, QStringLiteral("position %1").arg(position));
+    expect(game.secondsLeft >= 0 && game.secondsLeft <= RunState::secondsPerRun,
+           QStringLiteral("countdown %1 s").arg(game.secondsLeft));
     expect(form.findChild<QLabel*>(QStringLiteral("LabelScore"))->text() == QString::number(game.score),
            QStringLiteral("the score field does not show the score %1").arg(game.score));
     expect(!(startFrame && endFrame), QStringLiteral("start and end frames shown together"));
-    expect(!questionShown || game.questionPosition < QuizGame::questionsPerRun,
-           QStringLiteral("a question shown at position %1").arg(game.questionPosition));
+    expect(!questionShown || position < count,
+           QStringLiteral("a question shown at position %1").arg(position));
+    // The window shows what the game's phase says.
+    expect(questionShown == game.inRun(), QStringLiteral("the frames do not show the game's phase"));
+    expect(startFrame == (game.phase == Phase::NoRun), QStringLiteral("start frame outside the idle phase"));
 
     // The tree is for the idle pages only.
     if (tree->isEnabled()) {
         expect(startFrame && !endFrame, QStringLiteral("tree enabled outside the start frame"));
-        expect(game.questionPosition == 0,
-               QStringLiteral("tree enabled at position %1").arg(game.questionPosition));
+        expect(position == 0, QStringLiteral("tree enabled at position %1").arg(position));
     }
     // The minute runs only while a question waits for the user.
     if (timer->isActive()) {

@@ -210,9 +210,11 @@ void HostilePicturesTest::linkCursorIsReadOnceNotOnEveryMove() {
     HostileImages images;
     MainWindowHarness driver;
     FormQn& form = driver.form;
+    form.setMessageHook([](const QString&, MessageButtons) { return MessageResult::Ok; });
     form.show();
-    form.Hide_startFrame();
-    form.setFrameEndVisible(true);
+    driver.clickNode("m1");
+    driver.click("pictureStart");
+    driver.click("ButtonQuit"); // the end frame, with the link
     auto* link = driver.control("LabelHere");
     QTest::mouseMove(form.windowHandle(), driver.clickPoint(link));
     QCoreApplication::processEvents();

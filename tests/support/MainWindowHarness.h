@@ -8,6 +8,7 @@
 #include "MainWindowTestParts.h"
 #include "QuizGame.h"
 #include "ScriptedRandom.h"
+#include "TreeNodes.h"
 #include "WindowShape.h"
 
 #include <QAbstractButton>
@@ -21,17 +22,6 @@
 
 #include <utility>
 #include <vector>
-
-// The node of the main window's module tree whose key is `key` ("m0", "Test"), or nullptr.
-inline QTreeWidgetItem* treeNode(const FormQn& form, const QString& key) {
-    for (QTreeWidgetItemIterator it(form.findChild<QTreeWidget*>(QStringLiteral("TreeViewModules")));
-         *it != nullptr; ++it) {
-        if ((*it)->data(0, Qt::UserRole).toString() == key) {
-            return *it;
-        }
-    }
-    return nullptr;
-}
 
 class MainWindowHarness : public MainWindowTestParts {
 public:
@@ -94,14 +84,24 @@ public:
         clickAt(tree->viewport()->mapTo(&form, tree->visualItemRect(item).center()));
     }
 
-    // The option (0 to 3) holding the answer of the question on screen; -1 when its row has none.
+    // The option (0 to 3) holding the answer of the question on screen; -1 when it has none.
     int rightOption() {
-        const std::string_view letter = form.game().answerOnScreen();
-        return letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'd' ? letter[0] - 'a' : -1;
+        const Question* question = form.game().state().current();
+        return question != nullptr ? question->key : -1;
     }
     int wrongOption() { return (rightOption() + 1) % 4; }
+    // One of Option1 to Option4 is selected on screen.
+    bool anyOptionSelected() const {
+        for (int i = 1; i <= 4; ++i) {
+            if (control<QAbstractButton>(QStringLiteral("Option%1").arg(i))->isChecked()) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     QuizGame& game() { return form.game(); }
+    const RunState& state() { return form.game().state(); }
     bool ticking() const { return control<QTimer>(QStringLiteral("Timer1"))->isActive(); }
     QString text(const QString& labelName) const { return control<QLabel>(labelName)->text(); }
 

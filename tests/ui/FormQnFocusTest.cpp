@@ -126,11 +126,11 @@ void FormQnFocusTest::arrowKeysChooseWithinTheAnswerOptions() {
     press(h, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), h.control("Option1"));
     press(h, Qt::Key_Space);
-    QCOMPARE(h.game().chosenAnswer, std::string("a"));
+    QCOMPARE(h.state().choice, 0);
     press(h, Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), h.control("Option2"));
     QVERIFY(h.control<QRadioButton>("Option2")->isChecked());
-    QCOMPARE(h.game().chosenAnswer, std::string("b"));
+    QCOMPARE(h.state().choice, 1);
     press(h, Qt::Key_Tab);
     QCOMPARE(focused(), QStringLiteral("ButtonNext"));
     QVERIFY(h.messages.empty());
@@ -156,7 +156,7 @@ void FormQnFocusTest::focusFollowsThePageAndNeverRestsUnderAFrame() {
     press(h, Qt::Key_1);
     press(h, Qt::Key_Return);
     QVERIFY(h.messages.empty()); // answered as Next, not asked to skip
-    QCOMPARE(h.game().questionPosition, 1);
+    QCOMPARE(int(h.state().position), 1);
 }
 
 void FormQnFocusTest::hotSpotWithTheFocusShowsAMarkAndTakesSpaceAndEnter_data() {

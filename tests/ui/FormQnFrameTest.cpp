@@ -2,11 +2,30 @@
 // moving it by its caption bar.
 #include "FormQnTesting.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSignalSpy>
 
+#include <functional>
 #include <utility>
 
 using namespace FormQnTesting;
+
+namespace {
+
+// Passes every event of the application to a function, before its receiver sees it.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(std::function<void(QObject*, QEvent*)> seen) : seen_(std::move(seen)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        seen_(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> seen_;
+};
+
+} // namespace
 
 class FormQnFrameTest : public QObject {
     Q_OBJECT
@@ -21,6 +40,8 @@ private slots:
     void minimisePausesOnlyARunningCountdown_data();
     void minimisePausesOnlyARunningCountdown();
     void draggingTheCaptionBarMovesTheWindow();
+    void noTimerWhenNoRunIsOn_data();
+    void noTimerWhenNoRunIsOn();
 };
 
 void FormQnFrameTest::exitQuestionAnsweredNo_data() {
@@ -79,7 +100,7 @@ void FormQnFrameTest::exitQuestionAnsweredYesHidesAndSignals() {
     QVERIFY(!h.ticking());
     // Hidden, not destroyed: the run's state is still there.
     QVERIFY(!h.control("FrameStart")->isVisible());
-    QCOMPARE(h.game().questionPosition, 0);
+    QCOMPARE(int(h.state().position), 0);
 }
 
 // A close asked for while the exit question is open asks nothing more and closes nothing; once the
@@ -168,6 +189,70 @@ void FormQnFrameTest::draggingTheCaptionBarMovesTheWindow() {
     // The window has followed the pointer, which lies over the same spot of it again.
     QTest::mouseRelease(h.form.windowHandle(), Qt::LeftButton, {}, grip);
     QTRY_COMPARE(h.form.pos(), before + QPoint(40, 25));
+}
+
+void FormQnFrameTest::noTimerWhenNoRunIsOn_data() {
+    QTest::addColumn<QString>("end");
+    for (const char* end : {"welcome page", "results", "quit", "time up", "Help closed after the run",
+                            "minimised and restored after the run"}) {
+        QTest::addRow("%s", end) << QString::fromLatin1(end);
+    }
+}
+
+// Nothing wakes the program between runs: no timer of the window is left registered.
+void FormQnFrameTest::noTimerWhenNoRunIsOn() {
+    QFETCH(QString, end);
+    Harness h;
+    h.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.form));
+    if (end != QStringLiteral("welcome page")) {
+        // Selected without a mouse press on the tree, whose press arms a timer of its own for half a
+        // second.
+        h.form.TreeViewModules_NodeClick(h.node("m1"));
+        h.click("pictureStart");
+        h.form.Timer1_Timer();
+        if (end == QStringLiteral("quit")) {
+            h.answers = {MessageResult::Ok};
+            h.click("ButtonQuit");
+        } else if (end == QStringLiteral("time up")) {
+            for (int tick = 0; tick < 60; ++tick) {
+                h.form.Timer1_Timer();
+            }
+        } else {
+            h.answerInTurn(QStringLiteral("rw"));
+        }
+        QVERIFY(h.control("FrameEnd")->isVisible());
+    }
+    if (end.startsWith(QStringLiteral("Help"))) {
+        h.click("Label3");
+        auto* help = h.form.findChild<QDialog*>("FormHelp");
+        QVERIFY(help != nullptr && help->isVisible());
+        help->reject();
+    } else if (end.startsWith(QStringLiteral("minimised"))) {
+        h.form.showMinimized();
+        QCoreApplication::processEvents();
+        h.form.showNormal();
+    }
+    int timerEvents = 0;
+    const auto counter = [&](QObject* watched, QEvent* event) {
+        const bool ours = watched == &h.form || h.form.isAncestorOf(qobject_cast<QWidget*>(watched)) ||
+                          watched->parent() == &h.form;
+        timerEvents += event->type() == QEvent::Timer && ours ? 1 : 0;
+    };
+    EventCounter spy(counter);
+    qApp->installEventFilter(&spy);
+    for (int pass = 0; pass < 5; ++pass) {
+        QCoreApplication::processEvents();
+    }
+    qApp->removeEventFilter(&spy);
+    QCOMPARE(timerEvents, 0);
+    QVERIFY(!h.ticking());
+    QList<QObject*> objects = h.form.findChildren<QObject*>();
+    objects << &h.form;
+    for (QObject* object : objects) {
+        QVERIFY2(QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty(),
+                 qPrintable(object->objectName() + QStringLiteral(" ") + object->metaObject()->className()));
+    }
 }
 
 QTEST_MAIN(FormQnFrameTest)

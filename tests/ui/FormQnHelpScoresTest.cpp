@@ -82,6 +82,7 @@ private slots:
     void highScoresSayWhenNothingWasPlayed();
     void highScoresListTheBestRunOfEachModuleAndLevel();
     void clearAsksFirstAndOnlyYesClears();
+    void clearAsksThroughTheHookOfTheMoment();
     void clearAsksThroughARealMessageBox_data();
     void clearAsksThroughARealMessageBox();
 };
@@ -127,7 +128,8 @@ void FormQnHelpScoresTest::helpSaysHowToPlay() {
                                 QStringLiteral("Next question"),
                                 QStringLiteral("Skip question"),
                                 QStringLiteral("Quit module"),
-                                QStringLiteral("the run ends and its score is set to 0"),
+                                QStringLiteral("counts in High Scores as it stood"),
+                                QStringLiteral("kept from one session to the next"),
                                 QStringLiteral("Tab"),
                                 QStringLiteral("Show answer after every mistake"),
                                 QStringLiteral("Time constraint"),
@@ -140,6 +142,9 @@ void FormQnHelpScoresTest::helpSaysHowToPlay() {
                                 QStringLiteral("High Scores")}) {
         QVERIFY2(text.contains(part), qPrintable(part));
     }
+    // What High Scores did before they were kept.
+    QVERIFY(!text.contains(QStringLiteral("Nothing is saved")));
+    QVERIFY(!text.contains(QStringLiteral("since the program started")));
     clickClose(help);
 }
 
@@ -160,7 +165,7 @@ void FormQnHelpScoresTest::windowWaitsForTheUserAndPausesTheRun() {
     QVERIFY(!h.ticking());
     QTest::keyClick(h.form.windowHandle(), Qt::Key_1);
     h.click(QStringLiteral("Option2"));
-    QVERIFY(!h.form.isAnswerOptionSelected());
+    QVERIFY(!h.anyOptionSelected());
     // Esc closes the window; it does not quit the run.
     QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -168,7 +173,7 @@ void FormQnHelpScoresTest::windowWaitsForTheUserAndPausesTheRun() {
     QVERIFY(h.messages.empty());
     QVERIFY(h.ticking());
     QCOMPARE(h.text("LabelTime"), QStringLiteral("00 : 59"));
-    QCOMPARE(h.game().questionPosition, 0);
+    QCOMPARE(int(h.state().position), 0);
 }
 
 void FormQnHelpScoresTest::windowOutsideARunLeavesTheCountdownStopped() {
@@ -253,6 +258,26 @@ void FormQnHelpScoresTest::clearAsksFirstAndOnlyYesClears() {
     QVERIFY(h.form.records().bestRuns().empty());
     QVERIFY(window->findChild<QLabel*>("LabelNoRuns")->isVisible());
     QVERIFY(!clear->isEnabled()); // nothing left to clear
+    clickClose(window);
+}
+
+// A hook set on the main window while High Scores is open (as the monkey sets one at every step)
+// answers the window's question: the window asks through the hook of the moment.
+void FormQnHelpScoresTest::clearAsksThroughTheHookOfTheMoment() {
+    Harness h;
+    playRun(h, "m1", "OptionAverage", "rr");
+    QDialog* window = openWindow(h, "LabelHighScores");
+    auto* clear = window->findChild<QPushButton*>("ButtonClear");
+    for (const MessageResult answer : {MessageResult::No, MessageResult::Yes}) {
+        QStringList asked;
+        h.form.setMessageHook([&asked, answer](const QString& text, MessageButtons) {
+            asked << text;
+            return answer;
+        });
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(asked, QStringList{FormHighScores::clearQuestion});
+        QCOMPARE(h.form.records().bestRuns().empty(), answer == MessageResult::Yes);
+    }
     clickClose(window);
 }
 

@@ -78,9 +78,9 @@ void FormQnKeysTest::optionKeysChooseAnOption() {
     h.startRun("m1");
     press(h, key, modifiers);
     QCOMPARE(checkedOption(h), option);
-    QCOMPARE(h.game().chosenAnswer, std::string(1, static_cast<char>('a' + option)));
+    QCOMPARE(h.state().choice, option);
     QVERIFY(h.messages.empty());
-    QCOMPARE(h.game().questionPosition, 0);
+    QCOMPARE(int(h.state().position), 0);
     // With Ctrl held it is no answer.
     press(h, keyOfOption((option + 1) % 4), Qt::ControlModifier);
     QCOMPARE(checkedOption(h), option);
@@ -99,12 +99,12 @@ void FormQnKeysTest::enterAnswersAsNextDoes() {
     press(h, enter);
     QCOMPARE(h.messages.size(), std::size_t{1});
     QCOMPARE(h.messages[0].text, QStringLiteral("Please select an option."));
-    QCOMPARE(h.game().questionPosition, 0);
+    QCOMPARE(int(h.state().position), 0);
     QVERIFY(h.ticking());
 
     press(h, keyOfOption(h.rightOption()));
     press(h, enter);
-    QCOMPARE(h.game().questionPosition, 1);
+    QCOMPARE(int(h.state().position), 1);
     QCOMPARE(h.text("LabelScore"), QStringLiteral("10"));
     QCOMPARE(shownColour(h.control<QLabel>("ImageQn1(0)")), rightColour());
     press(h, keyOfOption(h.wrongOption()));
@@ -122,11 +122,11 @@ void FormQnKeysTest::sAsksBeforeSkipping() {
     QCOMPARE(h.messages.size(), std::size_t{1});
     QCOMPARE(h.messages[0].text, QStringLiteral("Do you want to skip the question?"));
     QCOMPARE(h.messages[0].buttons, MessageButtons::YesNo);
-    QCOMPARE(h.game().questionPosition, 0);
+    QCOMPARE(int(h.state().position), 0);
     QVERIFY(h.ticking());
     press(h, Qt::Key_S);
-    QCOMPARE(h.game().questionPosition, 1);
-    QCOMPARE(h.game().skippedCount, 1);
+    QCOMPARE(int(h.state().position), 1);
+    QCOMPARE(h.state().skippedCount, 1);
     QCOMPARE(shownColour(h.control<QLabel>("ImageQn1(0)")), notAttemptedColour());
 }
 
@@ -154,9 +154,9 @@ void FormQnKeysTest::heldEnterAnswersOnce() {
     QWidget* focus = h.form.focusWidget() != nullptr ? h.form.focusWidget() : &h.form;
     QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
     QCoreApplication::sendEvent(focus, &repeated);
-    QCOMPARE(h.game().questionPosition, 0);
+    QCOMPARE(int(h.state().position), 0);
     press(h, Qt::Key_Return);
-    QCOMPARE(h.game().questionPosition, 1);
+    QCOMPARE(int(h.state().position), 1);
 }
 
 void FormQnKeysTest::runKeysDoNothingOutsideARun_data() {
@@ -191,8 +191,8 @@ void FormQnKeysTest::runKeysDoNothingOutsideARun() {
     QCOMPARE(checkedOption(h), -1);
     QCOMPARE(h.control("FrameStart")->isVisible(), page != Page::End);
     QCOMPARE(h.control("FrameEnd")->isVisible(), page == Page::End);
-    QCOMPARE(h.game().questionPosition, 0);
-    QCOMPARE(h.game().skippedCount, 0);
+    QCOMPARE(int(h.state().position), 0);
+    QCOMPARE(h.state().skippedCount, 0);
     QVERIFY(!h.ticking());
 }
 
@@ -203,7 +203,7 @@ void FormQnKeysTest::enterStartsTheModuleOnItsPage() {
     QVERIFY(!h.control("FrameStart")->isVisible());
     QVERIFY(h.control("FrameImageQN")->isVisible());
     QVERIFY(h.ticking());
-    QCOMPARE(std::get<std::int16_t>(h.game().moduleIndex), 11);
+    QCOMPARE(h.state().module.value_or(-1), 11);
     QVERIFY(h.messages.empty());
 }
 
@@ -236,7 +236,7 @@ void FormQnKeysTest::arrowKeysSetUpTheNodesPage() {
     press(h, Qt::Key_Down);
     QCOMPARE(tree->currentItem(), h.node("m1"));
     QCOMPARE(h.text("LabelBreadcrum1"), QStringLiteral("Module: Maths > Multiplication"));
-    QCOMPARE(std::get<std::int16_t>(h.game().moduleIndex), 1);
+    QCOMPARE(h.state().module.value_or(-1), 1);
 
     // The start control starts the module whose page shows.
     press(h, Qt::Key_Return);

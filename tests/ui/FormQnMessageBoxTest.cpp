@@ -155,8 +155,8 @@ void FormQnMessageBoxTest::eachBoxAnsweredByItsButtonsAndKeys() {
         QCOMPARE(h.text("LabelTime"), QStringLiteral("01 : 00"));
         break;
     case BoxKind::Skip:
-        QCOMPARE(h.game().skippedCount, accepted ? 1 : 0);
-        QCOMPARE(h.game().questionPosition, accepted ? 1 : 0);
+        QCOMPARE(h.state().skippedCount, accepted ? 1 : 0);
+        QCOMPARE(int(h.state().position), accepted ? 1 : 0);
         QCOMPARE(h.control("ImageQn1(0)")->isVisible(), accepted);
         QVERIFY(h.ticking());
         break;
@@ -165,7 +165,7 @@ void FormQnMessageBoxTest::eachBoxAnsweredByItsButtonsAndKeys() {
         QCOMPARE(h.ticking(), !accepted);
         break;
     case BoxKind::SelectOption:
-        QCOMPARE(h.game().questionPosition, 0);
+        QCOMPARE(int(h.state().position), 0);
         QVERIFY(h.ticking());
         break;
     case BoxKind::Results:
@@ -175,7 +175,7 @@ void FormQnMessageBoxTest::eachBoxAnsweredByItsButtonsAndKeys() {
         QCOMPARE(h.text("LabelScore"), kind == BoxKind::Results ? QStringLiteral("20") : QStringLiteral("0"));
         break;
     case BoxKind::ShowAnswer:
-        QCOMPARE(h.game().questionPosition, 1);
+        QCOMPARE(int(h.state().position), 1);
         QVERIFY(h.ticking());
         break;
     }

@@ -73,7 +73,7 @@ void FormQnOptionsTest::eachLevelScoresItsPoints() {
     h.click(option);
     QVERIFY(h.control<QRadioButton>(option)->isChecked());
     h.click("pictureStart");
-    QCOMPARE(h.game().levelIndex, level);
+    QCOMPARE(static_cast<int>(h.state().level), level);
     const int module = key.mid(1).toInt();
     QCOMPARE(h.text("LabelQn"), QString::fromStdString(h.bank.cell(module, level, 0, FieldQuestion)));
 
@@ -127,16 +127,17 @@ void FormQnOptionsTest::breadcrumbNamesTheSelectedLevel() {
 void FormQnOptionsTest::levelClickRestartsTheShownMinute() {
     Harness h;
     h.clickNode("m1");
-    for (const char* option : {"OptionSimple", "OptionComplex"}) {
-        h.game().Timer1_Timer();
-        QCOMPARE(h.text("LabelTime"), QStringLiteral("00 : 59"));
-        h.game().rightPoints = 0;
-        h.click(option);
+    const struct {
+        const char* option;
+        int right, wrong;
+    } levels[] = {{"OptionSimple", 10, -5}, {"OptionComplex", 20, -10}, {"OptionAverage", 10, -7}};
+    for (const auto& level : levels) {
+        h.click(level.option);
         QCOMPARE(h.text("LabelTime"), QStringLiteral("01 : 00"));
-        QVERIFY2(h.game().rightPoints != 0, option);
+        QCOMPARE(h.state().secondsLeft, 60);
+        QCOMPARE(h.state().rightPoints, level.right);
+        QCOMPARE(h.state().wrongPoints, level.wrong);
     }
-    QCOMPARE(h.game().rightPoints, 20);
-    QCOMPARE(h.game().wrongPoints, -10);
     QVERIFY(!h.ticking());
 }
 
@@ -180,7 +181,7 @@ void FormQnOptionsTest::showAnswerBoxAfterAWrongAnswer() {
     const int module = key.mid(1).toInt();
     const int right = h.rightOption();
     const QString caption =
-        QString::fromStdString(h.bank.cell(module, 1, h.game().questionSlot, FieldOption1 + right));
+        QString::fromStdString(h.bank.cell(module, 1, h.state().current()->id.slot, FieldOption1 + right));
     bool tickingWhileShown = true;
     h.form.setMessageHook([&](const QString& text, MessageButtons buttons) {
         h.messages.push_back({text, buttons});
@@ -200,7 +201,7 @@ void FormQnOptionsTest::showAnswerBoxAfterAWrongAnswer() {
     QCOMPARE(h.messages[0].buttons, MessageButtons::Ok);
     QVERIFY(!tickingWhileShown);
     QVERIFY(h.ticking()); // the run goes on with its second question
-    QCOMPARE(h.game().questionPosition, 1);
+    QCOMPARE(int(h.state().position), 1);
     // A right answer names nothing.
     h.clickOption(h.rightOption());
     h.click("ButtonNext");

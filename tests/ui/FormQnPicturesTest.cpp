@@ -5,6 +5,7 @@
 #include "ClickableLabel.h"
 
 #include <QFrame>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 using namespace FormQnTesting;
@@ -33,15 +34,18 @@ void FormQnPicturesTest::missingPicturesShowPlaceholders() {
         });
         QTreeWidgetItem* root = bare.findChild<QTreeWidget*>("TreeViewModules")->topLevelItem(0);
         QCOMPARE(root->icon(0).pixmap(16, 16).size(), QSize(16, 16));
-        bare.DisplayImage(0, "right.jpg");
-        auto* mark = bare.findChild<QLabel*>("ImageQn1(0)");
-        QVERIFY(mark->isVisible() || !bare.isVisible());
-        QVERIFY(!mark->pixmap().isNull());
-        QCOMPARE(mark->pixmap().size(), mark->size());
-        bare.display(DisplayedQuestion{true, "DIQn1.jpg", {"1", "2", "3", "4"}});
+        bare.TreeViewModules_NodeClick(treeNode(bare, QStringLiteral("m11")));
+        bare.pictureStart_Click();
         auto* picture = bare.findChild<QLabel*>("ImageQn");
         QVERIFY(!picture->pixmap().isNull());
         QVERIFY(!bare.findChild<QFrame*>("FrameImageQN")->isHidden());
+        bare.findChild<QRadioButton*>("Option1")->click();
+        bare.ButtonNext_Click();
+        auto* mark = bare.findChild<QLabel*>("ImageQn1(0)");
+        QVERIFY(!mark->isHidden());
+        QVERIFY(!mark->pixmap().isNull());
+        QCOMPARE(mark->pixmap().size(), mark->size());
+        bare.stopTick();
         bare.LabelHere_MouseMove();
         QCOMPARE(bare.findChild<QLabel*>("LabelHere")->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(shown.empty());
@@ -49,14 +53,18 @@ void FormQnPicturesTest::missingPicturesShowPlaceholders() {
     ImageFiles::setImagesFolder(h.images.path());
 }
 
-// Every call reads its file again, so a picture changed on disk shows at the next call.
+// Every mark reads its file again, so a picture changed on disk shows at the next mark.
 void FormQnPicturesTest::picturesAreReadAgainOnEveryCall() {
     Harness h;
-    h.form.DisplayImage(1, "wrong.jpg");
-    QCOMPARE(shownColour(h.control<QLabel>("ImageQn1(1)")), wrongColour());
+    h.startRun("m1");
+    h.clickOption(h.wrongOption());
+    h.click("ButtonNext");
+    QCOMPARE(shownColour(h.control<QLabel>("ImageQn1(0)")), wrongColour());
     const QColor changed(0x40, 0x10, 0x90);
     QVERIFY(writePicture(h.images.path(), "wrong.jpg", {25, 25}, changed));
-    h.form.DisplayImage(1, "wrong.jpg");
+    h.clickOption(h.wrongOption());
+    h.click("ButtonNext");
+    QCOMPARE(shownColour(h.control<QLabel>("ImageQn1(0)")), wrongColour());
     QCOMPARE(shownColour(h.control<QLabel>("ImageQn1(1)")), changed);
 }
 
@@ -64,8 +72,9 @@ void FormQnPicturesTest::linkCursorComesFromTheIconFile() {
     Harness h;
     auto* link = h.control<ClickableLabel>("LabelHere");
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    h.form.Hide_startFrame(); // the start frame lies over the end frame
-    h.form.setFrameEndVisible(true);
+    h.startRun("m1");
+    h.answers = {MessageResult::Ok};
+    h.click("ButtonQuit"); // the end frame, with the link
     QTest::mouseMove(h.form.windowHandle(), h.clickPoint(link));
     QCoreApplication::processEvents();
     QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);

@@ -52,7 +52,7 @@ void FormQnRunTest::startShowsTheFirstQuestion() {
     Harness h(fractions);
     h.startRun("m1");
     const QuestionRow& row = h.bank.row(1, 1, firstSlot);
-    QCOMPARE(h.game().questionSlot, firstSlot);
+    QCOMPARE(h.state().current()->id.slot, firstSlot);
     QCOMPARE(h.text("LabelQn"), QString::fromStdString(row[FieldQuestion]));
     for (int i = 0; i < 4; ++i) {
         auto* option = h.control<QRadioButton>(QStringLiteral("Option%1").arg(i + 1));
@@ -85,15 +85,15 @@ void FormQnRunTest::wholeTextRun() {
     h.startRun("m1");
     h.form.Timer1_Timer();
     h.clickOption(h.rightOption());
-    QCOMPARE(h.game().chosenAnswer, std::string(1, static_cast<char>('a' + h.rightOption())));
+    QCOMPARE(h.state().choice, h.rightOption());
     h.click("ButtonNext");
     QVERIFY(h.messages.empty());
     QCOMPARE(h.text("LabelScore"), QStringLiteral("10"));
     QVERIFY(h.control("ImageQn1(0)")->isVisible());
     QCOMPARE(shownColour(h.control<QLabel>("ImageQn1(0)")), rightColour());
-    QCOMPARE(h.game().questionSlot, 1);
+    QCOMPARE(h.state().current()->id.slot, 1);
     QCOMPARE(h.text("LabelQn"), QString::fromStdString(h.bank.cell(1, 1, 1, FieldQuestion)));
-    QVERIFY(!h.form.isAnswerOptionSelected());
+    QVERIFY(!h.anyOptionSelected());
     QCOMPARE(h.text("LabelTime"), QStringLiteral("00 : 59")); // the minute covers the whole run
     QVERIFY(h.ticking());
 
@@ -113,7 +113,7 @@ void FormQnRunTest::wholeTextRun() {
     QVERIFY(!h.control("ButtonNext")->isEnabled());
     QVERIFY(!h.control("TreeViewModules")->isEnabled());
     QVERIFY(!h.ticking());
-    QCOMPARE(h.game().questionPosition, 2);
+    QCOMPARE(int(h.state().position), 2);
 
     h.click("LabelHere");
     QVERIFY(!h.control("FrameEnd")->isVisible());
@@ -129,7 +129,7 @@ void FormQnRunTest::wholeTextRun() {
     QVERIFY(h.control("OptionAverage")->isEnabled());
     QCOMPARE(h.text("LabelScore"), QStringLiteral("0"));
     QCOMPARE(h.text("LabelTime"), QStringLiteral("01 : 00"));
-    QCOMPARE(h.game().questionPosition, 0);
+    QCOMPARE(int(h.state().position), 0);
     QCOMPARE(h.messages.size(), std::size_t{1});
 }
 
@@ -204,7 +204,7 @@ void FormQnRunTest::nextWithoutAnOptionKeepsTheQuestion() {
     QCOMPARE(h.messages[0].text, QStringLiteral("Please select an option."));
     QCOMPARE(h.messages[0].buttons, MessageButtons::Ok);
     QCOMPARE(h.text("LabelQn"), question);
-    QCOMPARE(h.game().questionPosition, 0);
+    QCOMPARE(int(h.state().position), 0);
     QVERIFY(!h.control("ImageQn1(0)")->isVisible());
     QVERIFY(h.ticking());
 }
@@ -218,7 +218,7 @@ void FormQnRunTest::skipAnsweredNoKeepsTheQuestion() {
     h.click("ButtonSkip");
     QCOMPARE(h.messages.size(), std::size_t{1});
     QCOMPARE(h.text("LabelQn"), question);
-    QCOMPARE(h.game().skippedCount, 0);
+    QCOMPARE(h.state().skippedCount, 0);
     QCOMPARE(h.text("LabelTime"), QStringLiteral("00 : 59"));
     QVERIFY(h.ticking());
 }
@@ -252,7 +252,7 @@ void FormQnRunTest::quitAnsweredCancelThenOk() {
     QVERIFY(!h.ticking());
     QCOMPARE(h.text("LabelScore"), QStringLiteral("0"));
     QCOMPARE(h.text("LabelTime"), QStringLiteral("01 : 00"));
-    QCOMPARE(h.game().rightCount, 1); // kept until the next run starts
+    QCOMPARE(h.state().rightCount, 1); // kept until the next run starts
 
     h.click("LabelHere");
     QVERIFY(h.control("TreeViewModules")->isEnabled());
@@ -284,7 +284,7 @@ void FormQnRunTest::timeUpEndsTheRunAndEmptiesTheMarks() {
     QVERIFY(h.control("FrameEnd")->isVisible());
     QVERIFY(!h.control("TreeViewModules")->isEnabled());
     QVERIFY(!h.ticking());
-    QCOMPARE(h.game().questionPosition, 1);
+    QCOMPARE(int(h.state().position), 1);
 }
 
 void FormQnRunTest::endFrameCoversTheButtonRow_data() {
@@ -311,12 +311,12 @@ void FormQnRunTest::endFrameCoversTheButtonRow() {
     }
     QVERIFY(h.control("FrameEnd")->isVisible());
     const std::size_t shown = h.messages.size();
-    const std::int16_t position = h.game().questionPosition;
+    const int position = int(h.state().position);
     QWidget* target = h.control(button);
     const QPoint point = QRect(target->mapTo(&h.form, QPoint(0, 0)), target->size()).center();
     h.clickAt(point);
     QCOMPARE(h.messages.size(), shown);
-    QCOMPARE(h.game().questionPosition, position);
+    QCOMPARE(int(h.state().position), position);
     QVERIFY(h.control("FrameEnd")->isVisible());
     QVERIFY(!h.ticking());
 }
@@ -336,7 +336,8 @@ void FormQnRunTest::countdownTicksFromItsTimer() {
 
 void FormQnRunTest::optionCaptionsShowAmpersands() {
     Harness h;
-    h.form.display(DisplayedQuestion{false, "Which pair?", {"A & B", "C", "D", "E"}});
+    h.bank.setRow(1, 1, 0, "Which pair?", "A & B", "C", "D", "E", "a");
+    h.startRun("m1");
     auto* option = h.control<QRadioButton>("Option1");
     QCOMPARE(option->text(), QStringLiteral("A && B"));
     QCOMPARE(h.text("LabelQn"), QStringLiteral("Which pair?"));

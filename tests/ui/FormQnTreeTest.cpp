@@ -226,25 +226,24 @@ void FormQnTreeTest::moduleNodePreparesTheLevels() {
     h.clickNode("m0");
     h.click("OptionComplex");
     QVERIFY(h.control<QRadioButton>("OptionComplex")->isChecked());
-    h.game().rightPoints = 0;
+    QCOMPARE(h.state().rightPoints, 20);
     h.clickNode(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(h.control<QRadioButton>("OptionAverage")->isChecked());
     for (const char* name : {"OptionSimple", "OptionAverage", "OptionComplex"}) {
         QCOMPARE(h.control(name)->isEnabled(), levelsEnabled);
     }
-    QCOMPARE(h.game().rightPoints, 10);
-    QCOMPARE(h.game().wrongPoints, -7);
-    QCOMPARE(h.game().levelIndex, 2); // getModule ran before Medium was selected
+    QCOMPARE(h.state().rightPoints, 10);
+    QCOMPARE(h.state().wrongPoints, -7);
+    QCOMPARE(h.state().level, Level::Complex); // getModule ran before Medium was selected
 }
 
 void FormQnTreeTest::moduleNodeSetsTheBankCoordinates() {
     Harness h;
     h.clickNode("m7");
-    QCOMPARE(std::get<std::int16_t>(h.game().moduleIndex), 7);
-    QCOMPARE(h.game().levelIndex, 1);
-    QCOMPARE(h.game().questionSlot, 0);
+    QCOMPARE(h.state().module.value_or(-1), 7);
+    QCOMPARE(h.state().level, Level::Medium);
     h.clickNode("m26");
-    QCOMPARE(std::get<std::string>(h.game().moduleIndex), std::string("m26"));
+    QVERIFY(!h.state().module.has_value());
 }
 
 void FormQnTreeTest::selectingMediumSetsItsPointsAndTheTime() {
@@ -252,14 +251,11 @@ void FormQnTreeTest::selectingMediumSetsItsPointsAndTheTime() {
     h.clickNode("m1");
     h.click("OptionSimple");
     QVERIFY(h.control<QRadioButton>("OptionSimple")->isChecked());
-    h.game().Timer1_Timer();
-    QCOMPARE(h.text("LabelTime"), QStringLiteral("00 : 59"));
-    h.game().rightPoints = 0;
-    h.game().wrongPoints = 0;
+    QCOMPARE(h.state().wrongPoints, -5);
     h.click("OptionAverage");
     QVERIFY(h.control<QRadioButton>("OptionAverage")->isChecked());
-    QCOMPARE(h.game().rightPoints, 10);
-    QCOMPARE(h.game().wrongPoints, -7);
+    QCOMPARE(h.state().rightPoints, 10);
+    QCOMPARE(h.state().wrongPoints, -7);
     QCOMPARE(h.text("LabelTime"), QStringLiteral("01 : 00"));
     QCOMPARE(h.control("LabelQn")->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
@@ -301,8 +297,8 @@ void FormQnTreeTest::startControlAfterTheTestNodePlaysThePagesModule() {
     QVERIFY(h.ticking());
     QCOMPARE(h.control<QTreeWidget>("TreeViewModules")->currentItem(), h.node("m1"));
     QCOMPARE(h.text("LabelBreadcrum1"), QStringLiteral("Module: Maths > Multiplication"));
-    QCOMPARE(h.form.game().levelIndex, std::int16_t{2});
-    QCOMPARE(h.form.game().rightPoints, std::int16_t{20});
+    QCOMPARE(h.state().level, Level::Complex);
+    QCOMPARE(h.state().rightPoints, 20);
     QVERIFY(h.messages.empty());
 }
 

@@ -22,7 +22,7 @@ private slots:
     void initTestCase() { quietMaskWarnings(); }
     void startUpShowsTheWelcomePage();
     void treeHoldsTheCatalogueWithItsGroupsOpen();
-    void loadStepFillsTheBankItIsGiven();
+    void gameAsksFromTheBankItIsGiven();
     void sideWindowsOpenOnlyThroughWhatTheProgramGives();
     void disabledHotSpotKeepsItsClickFromWhatLiesBeneath();
     void controlsUnderTheStartFrameTakeNoClick_data();
@@ -79,9 +79,9 @@ void FormQnWelcomeTest::startUpShowsTheWelcomePage() {
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(!timer->isActive());
     QCOMPARE(h.form.Tag(), QString());
-    QCOMPARE(h.game().score, 0);
-    QCOMPARE(h.game().questionPosition, 0);
-    QVERIFY(h.game().questionAttempted);
+    QCOMPARE(h.state().score, 0);
+    QCOMPARE(int(h.state().position), 0);
+    QCOMPARE(h.state().phase, Phase::NoRun);
 }
 
 void FormQnWelcomeTest::treeHoldsTheCatalogueWithItsGroupsOpen() {
@@ -114,12 +114,14 @@ void FormQnWelcomeTest::treeHoldsTheCatalogueWithItsGroupsOpen() {
              (QStringList{"Maths", "Data Interpretation", "Reasoning", "Verbal", "Test", "How to Order"}));
 }
 
-// The program hands the window its question bank: the load step fills that one and the game asks from it.
-void FormQnWelcomeTest::loadStepFillsTheBankItIsGiven() {
+// The program hands the window its question bank, filled: the game asks from that one.
+void FormQnWelcomeTest::gameAsksFromTheBankItIsGiven() {
     Harness h;
-    QCOMPARE(h.bank.cell(1, 1, 0, FieldQuestion), "992*810");
+    h.bank.setRow(1, 1, 0, "Which is larger?", "1", "2", "3", "4", "d");
     h.startRun("m1");
-    QCOMPARE(h.game().rowOnScreen(), &h.bank.row(1, 1, 0));
+    QCOMPARE(h.text("LabelQn"), QStringLiteral("Which is larger?"));
+    QCOMPARE(h.state().current()->id.text(), std::string("bank:1/1/0"));
+    QCOMPARE(h.state().current()->text, h.bank.cell(1, 1, 0, FieldQuestion));
 }
 
 // The main window holds no code of the side windows: their start controls call what the program gave.
@@ -188,7 +190,7 @@ void FormQnWelcomeTest::controlsUnderTheStartFrameTakeNoClick() {
     h.clickAt(point);
     QVERIFY(h.messages.empty());
     QVERIFY(!h.ticking());
-    QCOMPARE(h.game().skippedCount, 0);
+    QCOMPARE(h.state().skippedCount, 0);
     QVERIFY(h.control("FrameStart")->isVisible());
 }
 

@@ -7,8 +7,7 @@ class QWidget;
 // The rounded outline shared by the main, poster and flash-card windows.
 inline constexpr int roundedOutline = 1;
 
-// The outline of a window of outer size width × height, in window pixels: the rectangle from
-// (5, 22) to (width - 2, height) with corners rounded by a 20 × 20 ellipse.
+// The outline of a window of outer size width × height, in window pixels, as layout/Outline.h gives it.
 QRegion roundedOutlineRegion(int width, int height);
 
 // Gives `window` the outline with number `shapeNumber` (always roundedOutline) as its mask, so that

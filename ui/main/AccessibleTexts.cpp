@@ -54,7 +54,7 @@ QString progressMarkName(std::int16_t position, const std::string& imageName) {
     return QStringLiteral("Question %1: %2").arg(position + 1).arg(outcome);
 }
 
-QString pictureQuestionDescription(const DisplayedQuestion& question) {
+QString pictureQuestionDescription(const Question& question) {
     QString text = QStringLiteral("Picture question %1. The question is drawn in the picture; choose one of "
                                   "the options")
                        .arg(QString::fromStdString(question.text));

@@ -19,6 +19,6 @@ void nameControls(FormQnControls& controls);
 QString progressMarkName(std::int16_t position, const std::string& imageName);
 
 // The window knows a picture question only by its file name and options, not what it draws.
-QString pictureQuestionDescription(const DisplayedQuestion& question);
+QString pictureQuestionDescription(const Question& question);
 
 } // namespace AccessibleTexts

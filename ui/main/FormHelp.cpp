@@ -48,7 +48,8 @@ scores them with its own points:</p>
 
 <p class="head">A run</p>
 <p>A run has two questions and one minute for both; <b>Time Left</b> counts it down. When the
-minute is over, the run ends and its score is set to 0.</p>
+minute is over, the run ends: a box gives its score, which counts in High Scores as it stood, and
+the score field goes back to 0.</p>
 <ul>
   <li>Choose one of the four options below the question, then click <b>Next question</b> to
   answer.</li>
@@ -90,8 +91,9 @@ card to check it. <b>Print Poster</b>, under Maths, opens a poster of inverses, 
 squares, cubes and shortcuts to view and print. Select the entry and click <b>Start</b>.</p>
 
 <p class="head">High scores</p>
-<p><b>High Scores</b> lists your best run for each module and level you have played since the
-program started, with its right, wrong and skipped answers. Nothing is saved when you leave.</p>
+<p><b>High Scores</b> lists your best run for each module and level you have played, with its
+right, wrong and skipped answers, the number of runs and the day of the best one. They are kept
+from one session to the next; <b>Clear</b> removes them. Runs you quit do not count.</p>
 )";
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ModuleCatalogue.h"
 #include "PlayerRecords.h"
 #include "StartEndLayout.h"
+#include "TextConversion.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -15,7 +16,6 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -30,10 +30,6 @@ const QColor accent = LayoutQt::colour(Palette::slate);
 const QStringList columns{"Module", "Level", "Best score", "Right", "Wrong", "Skipped", "Runs", "Date"};
 constexpr int firstNumberColumn = 2;
 constexpr int dateColumn = 7;
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The caption the tree gives the module.
 QString moduleCaption(std::int16_t module) {
@@ -84,7 +80,8 @@ const QString FormHighScores::clearQuestion = QStringLiteral(
     "Clear all your high scores?\n\nThe best run of every module and level, with its counts and "
     "date, is removed for good. Your flash cards and remembered marks stay.");
 
-FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent) : QDialog(parent), records_(records) {
+FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent, const MessageHook* askHook)
+    : QDialog(parent), records_(records), askHook_(askHook) {
     setObjectName(QStringLiteral("FormHighScores"));
     setWindowTitle(QString::fromLatin1(AppTitle) + QStringLiteral(" High Scores"));
     ControlKit::setBackground(this, paper);
@@ -219,14 +216,8 @@ void FormHighScores::ButtonClear_Click() {
 }
 
 bool FormHighScores::confirmClear() {
-    if (messageHook_) {
-        return messageHook_(clearQuestion, MessageButtons::YesNo) == MessageResult::Yes;
-    }
-    QMessageBox box(QMessageBox::Question, windowTitle(), clearQuestion, QMessageBox::Yes | QMessageBox::No,
-                    this);
-    box.setObjectName(QStringLiteral("ClearConfirmation"));
     // Clearing cannot be undone: Enter alone must not do it.
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    const MessageBoxLook look{windowTitle(), QStringLiteral("ClearConfirmation"), true};
+    return askThrough(askHook_ != nullptr ? *askHook_ : MessageHook(), this, clearQuestion,
+                      MessageButtons::YesNo, look) == MessageResult::Yes;
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "GameView.h"
+#include "ProgramMessageBox.h"
 
 #include <QDialog>
-
-#include <functional>
 
 class PlayerRecords;
 class QLabel;
@@ -17,14 +15,12 @@ class FormHighScores : public QDialog {
     Q_OBJECT
 
 public:
-    // Answers the confirmation in place of the user, as the main window's hook does.
-    using MessageHook = std::function<MessageResult(const QString& text, MessageButtons buttons)>;
-
-    explicit FormHighScores(PlayerRecords& records, QWidget* parent = nullptr);
+    // `askHook`, when given, is the owner's hook, read at each question: it outlives this window.
+    explicit FormHighScores(PlayerRecords& records, QWidget* parent = nullptr,
+                            const MessageHook* askHook = nullptr);
 
     // Fills the table anew from the records.
     void refresh();
-    void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
 
     static const QString clearQuestion;
 
@@ -37,7 +33,7 @@ private:
     void fitColumns();
 
     PlayerRecords& records_;
-    MessageHook messageHook_;
+    const MessageHook* askHook_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* empty_ = nullptr;
     QPushButton* clear_ = nullptr;

@@ -6,9 +6,12 @@
 #include "FormQnLayout.h"
 #include "ImageFiles.h"
 #include "LayoutQt.h"
-#include "Module1.h"
 #include "ModuleCatalogue.h"
+#include "Outline.h"
 #include "QuizGame.h"
+#include "RunPanel.h"
+#include "StartPages.h"
+#include "TextConversion.h"
 #include "TickSchedule.h"
 #include "WindowShape.h"
 
@@ -32,10 +35,6 @@ constexpr int imageListSize = 16;
 const std::array<const char*, 3> imageListFiles{"IMAGES\\tick.gif", "IMAGES\\question.gif",
                                                 "IMAGES\\bigtick.gif"};
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A node's whole caption, which the tree's width may cut, and the first sentence of its hint.
 QString nodeToolTip(const QString& caption, std::string_view hint) {
     QString sentence = toQString(hint);
@@ -53,8 +52,7 @@ QString nodeToolTip(const QString& caption, std::string_view hint) {
 } // namespace
 
 FormQn::FormQn(const MainWindowParts& parts, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), bank_(parts.bank), records_(parts.records),
-      sideWindows_(parts.sideWindows) {
+    : SkinnedWindow(parent), bank_(parts.bank), records_(parts.records), sideWindows_(parts.sideWindows) {
     assert(sideWindows_.flashCards && sideWindows_.poster &&
            "the program gives the way to both side windows");
     setObjectName(QStringLiteral("FormQn"));
@@ -67,14 +65,17 @@ FormQn::FormQn(const MainWindowParts& parts, QWidget* parent)
     // The skin is drawn in at most 256 colours, so a palette holds it exactly in a byte a pixel
     // rather than the four of a pixmap: it is held for the whole run, and painting from it costs
     // a fraction of a millisecond more.
-    skin_ = readCompiledImage(QStringLiteral(":/pictures/skin.bmp"));
-    if (skin_.devicePixelRatio() == 1) {
-        skin_.convertTo(QImage::Format_Indexed8); // the larger skin is read with its palette already
+    QImage skin = readCompiledImage(QStringLiteral(":/pictures/skin.bmp"));
+    if (skin.devicePixelRatio() == 1) {
+        skin.convertTo(QImage::Format_Indexed8); // the larger skin is read with its palette already
     }
+    setSkin(std::move(skin));
+    setCaptionBar(Outline::cutTop, Outline::captionBottom);
 
     c_ = buildFormQnControls(this);
     tickSchedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(c_.Timer1->interval()));
-    timeFont_ = c_.LabelTime->font();
+    runPanel_ = std::make_unique<RunPanel>(c_);
+    startPages_ = std::make_unique<StartPages>(c_);
     game_ = std::make_unique<QuizGame>(*this, bank_, parts.random, records_);
     connectHandlers();
     Form_Initialize();
@@ -133,7 +134,6 @@ void FormQn::Form_Load() {
     c_.ImageQn1[0]->hide();
     c_.ImageQn1[1]->hide();
     game_->Form_Load();
-    Module1::fillQuestionBank(bank_);
     for (std::size_t i = 0; i < imageList_.size(); ++i) {
         const QSize size(imageListSize, imageListSize);
         QPixmap picture = ImageFiles::loadOrPlaceholder(QString::fromLatin1(imageListFiles[i]), size);
@@ -144,13 +144,13 @@ void FormQn::Form_Load() {
         }
         imageList_[i] = picture;
     }
-    DisplayInitialPage();
+    startPages_->DisplayInitialPage();
     display_startFrame();
     game_->InitTimer();
-    HideOptionButton();
-    Disable_ButtonNext();
+    runPanel_->HideOptionButton();
+    runPanel_->Disable_ButtonNext();
     c_.LabelBreadcrum1->setText(QStringLiteral("Module: ") + QString::fromLatin1(AppTitle));
-    c_.LabelBreadcrum2->setText(c_.LabelBreadcrum2->text() + QStringLiteral(" Medium"));
+    c_.LabelBreadcrum2->setText(levelBreadcrumb(Level::Medium));
 }
 
 void FormQn::connectHandlers() {
@@ -201,32 +201,33 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
     switch (entry.kind) {
     case NodeKind::Welcome:
         c_.PictureHowToOrder->hide();
-        DisplayInitialPage();
+        startPages_->DisplayInitialPage();
         break;
     case NodeKind::ProductList:
-        showStartPage(StartPage::ProductList);
+        startPages_->show(StartPages::Page::ProductList);
         break;
     case NodeKind::Test:
         // The test entry has no page of its own: the start frame stays as it is.
         break;
     case NodeKind::HowToOrder:
-        showStartPage(StartPage::HowToOrder);
+        startPages_->show(StartPages::Page::HowToOrder);
         break;
     case NodeKind::Quiz:
     case NodeKind::FlashCards:
     case NodeKind::Poster:
         modulePageNode_ = node;
-        showStartPage(StartPage::Module);
-        clearOptionButton();
-        Disable_ButtonQuit();
+        startPages_->show(StartPages::Page::Module);
+        runPanel_->clearOptionButton();
+        runPanel_->Disable_ButtonQuit();
         game_->getModule();
+        setHintsText(entry.hint);
         if (entry.mediumOnly) {
             disableDiffoptionbutton();
         } else {
             enableDiffoptionbutton();
         }
         c_.OptionAverage->setChecked(true);
-        enablePictureStart();
+        c_.pictureStart->setEnabled(true);
         const QString parentCaption = node->parent() != nullptr ? node->parent()->text(0) : QString();
         c_.LabelBreadcrum1->setText(QStringLiteral("Module: ") + parentCaption + QStringLiteral(" > ") +
                                     node->text(0));
@@ -234,8 +235,7 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
         break;
     }
     if (!hasModulePage(entry.kind)) {
-        // getModule gives a module its hint; every other node says what it offers.
-        setHintsText(std::string(entry.hint));
+        setHintsText(entry.hint);
     }
     // A module node has just selected Medium; any other node leaves the level the user chose, and the
     // breadcrumb keeps naming it.
@@ -298,16 +298,16 @@ void FormQn::countdownTick() {
 }
 
 void FormQn::Option1_Click() {
-    game_->chooseAnswer("a");
+    game_->chooseAnswer(0);
 }
 void FormQn::Option2_Click() {
-    game_->chooseAnswer("b");
+    game_->chooseAnswer(1);
 }
 void FormQn::Option3_Click() {
-    game_->chooseAnswer("c");
+    game_->chooseAnswer(2);
 }
 void FormQn::Option4_Click() {
-    game_->chooseAnswer("d");
+    game_->chooseAnswer(3);
 }
 
 void FormQn::OptionAverage_Click() {
@@ -340,9 +340,7 @@ QString FormQn::levelBreadcrumb(Level level) {
 // box when a run starts. Outside a run the time field follows the time box at once.
 void FormQn::CheckShowAnswer_Click() {}
 void FormQn::CheckTimeConstraint_Click() {
-    if (!runOnScreen()) {
-        setTimeText(QuizGame::timeText(game_->countdownMinutes, game_->countdownSeconds));
-    }
+    runPanel_->drawTime(game_->state());
 }
 
 bool FormQn::showAnswerAfterMistake() const {

@@ -3,18 +3,20 @@
 #include "FormQnControls.h"
 #include "GameView.h"
 #include "MainWindowParts.h"
+#include "ProgramMessageBox.h"
+#include "SkinnedWindow.h"
 
 #include <QFont>
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 class FormHelp;
 class FormHighScores;
@@ -24,20 +26,19 @@ class QTreeWidgetItem;
 struct CatalogueEntry;
 class PlayerRecords;
 class QuizGame;
+class RunPanel;
+class StartPages;
 class TickSchedule;
 
 // The main window: the module tree, the start and end frames, the question area, the answer strip,
 // the progress marks and the Next, Skip and Quit controls. Clicks go to the game; the game tells the
 // window what to show through GameView.
-class FormQn : public QWidget, public GameView {
+class FormQn : public SkinnedWindow, public GameView {
     Q_OBJECT
 
 public:
-    // Answers a message box in place of the user; tests set one so that no dialog blocks.
-    using MessageHook = std::function<MessageResult(const QString& text, MessageButtons buttons)>;
-
-    // Creates the window over the program's parts and runs its initialisation: the load step to its
-    // end (which fills the bank), then the tree.
+    // Creates the window over the program's parts and runs its initialisation: the load step, then
+    // the tree.
     explicit FormQn(const MainWindowParts& parts, QWidget* parent = nullptr);
     ~FormQn() override;
 
@@ -47,43 +48,16 @@ public:
     const QString& Tag() const { return tag_; }
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
 
-    // Page and button routines.
-    void DisplayInitialPage();
-    void display_startFrame() override;
-    void Hide_startFrame() override;
-    void Enable_ButtonNext() override;
-    void Disable_ButtonNext() override;
-    void Enable_ButtonQuit() override;
-    void Disable_ButtonQuit() override;
-    void ShowOptionButton() override;
-    void HideOptionButton() override;
-    void enableDiffoptionbutton() override;
-    void disableDiffoptionbutton() override;
-    void clearOptionButton() override;
-
-    // The rest of GameView.
-    void display(const DisplayedQuestion& question) override;
-    void DisplayImage(std::int16_t position, const std::string& imageName) override;
-    void removeProgressMarkPicture(std::int16_t position) override;
-    void hideProgressMarks01() override;
-    bool isAnswerOptionSelected() const override;
-    void setButtonNextEnabled(bool enabled) override;
-    void setFrameEndVisible(bool visible) override;
-    void setFrameImageQNVisible(bool visible) override;
-    void setLabelQnVisible(bool visible) override;
-    void enableFrameOptions() override;
-    void enablePictureStart() override;
-    Level selectedLevel() const override;
-    std::string selectedNodeKey() const override;
-    void setTreeViewModulesEnabled(bool enabled) override;
-    void setHintsText(const std::string& text) override;
-    void setScoreText(const std::string& text) override;
-    void setTimeText(const std::string& text) override;
+    // GameView.
+    void showState(const RunState& state) override;
+    void showQuestion(const Question& question) override;
+    MessageResult messageBox(const std::string& text, MessageButtons buttons) override;
     void startTick() override;
     void stopTick() override;
+    Level selectedLevel() const override;
+    std::string selectedNodeKey() const override;
     bool showAnswerAfterMistake() const override;
     bool timeConstraint() const override;
-    MessageResult messageBox(const std::string& text, MessageButtons buttons) override;
 
 signals:
     // The user confirmed leaving; the window has hidden itself.
@@ -116,15 +90,23 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Page and button routines: the steps of drawing a state.
+    void display_startFrame();
+    void Hide_startFrame();
+    void enableDiffoptionbutton();
+    void disableDiffoptionbutton();
+    void setFrameEndVisible(bool visible);
+    void setTreeViewModulesEnabled(bool enabled);
+    void setHintsText(std::string_view text);
+    // The steps from one phase to the next.
+    void drawRunStart();
+    void drawEnd(Phase phase);
+    void drawNewGame();
+
     void Form_Initialize();
     void Form_Load();
     void Form_Resize();
@@ -136,8 +118,6 @@ private:
     void TreeViewModules_SelectionChanged(QTreeWidgetItem* selected);
     // Focus never rests on a control that is hidden or lies under a frame: it goes to `preferred`, or on.
     void keepFocusInReach(QWidget* preferred);
-    // A question, its options and the button row are on screen: no start or end frame over them.
-    bool runOnScreen() const;
     // A question is on screen with Next, Skip and Quit in reach: the keys of a run work.
     bool questionShown() const;
     // Carries out a key pressed anywhere in the window; false leaves it to the control with the focus.
@@ -145,9 +125,6 @@ private:
     // Shows a window of the Help and High Scores hot spots, pausing a running countdown while it is open.
     void openPausing(QDialog* window);
     void resumeAfterWindow();
-    // The pages of the start frame that a node click sets up besides the welcome page.
-    enum class StartPage { Module, ProductList, HowToOrder };
-    void showStartPage(StartPage page);
     // Simple and Complex do what Medium does, for their own level.
     void levelSelected(Level level);
     static QString levelBreadcrumb(Level level);
@@ -155,20 +132,20 @@ private:
     // with keepSelected its selected one throughout, kept while the tree is disabled.
     QIcon nodeIcon(const CatalogueEntry& entry, bool keepSelected) const;
     static const CatalogueEntry& entryOf(const QTreeWidgetItem* node);
-    MessageResult showMessageBox(const QString& text, MessageButtons buttons);
     // Timer1 has fired: arms it for the next second of the schedule, then the countdown's tick.
     void countdownTick();
 
-    QuestionBank& bank_;
+    const QuestionBank& bank_;
     PlayerRecords& records_;
     SideWindowOpeners sideWindows_;
     FormQnControls c_;
     std::unique_ptr<QuizGame> game_;
     std::unique_ptr<TickSchedule> tickSchedule_; // when Timer1's next tick is due
-    QImage skin_;
-    std::array<QPixmap, 3> imageList_; // the tree's node pictures 1 to 3
+    std::array<QPixmap, 3> imageList_;           // the tree's node pictures 1 to 3
     QTreeWidgetItem* keptPictureNode_ = nullptr;
-    QFont timeFont_; // the time field's font as laid out
+    std::unique_ptr<RunPanel> runPanel_;
+    std::unique_ptr<StartPages> startPages_;
+    Phase drawnPhase_ = Phase::NoRun; // the game's phase as the window shows it
     QString tag_;
     FormHelp* help_ = nullptr; // created on first use, then shown again
     FormHighScores* highScoresWindow_ = nullptr;
@@ -177,10 +154,7 @@ private:
     QTreeWidgetItem* nodeOfPress_ = nullptr;    // the node the current mouse press made current
     QTreeWidgetItem* modulePageNode_ = nullptr; // the node whose module page the start frame last set up
     MessageHook messageHook_;
-    bool centred_ = false;
     bool exitQuestionOpen_ = false;
     bool exitConfirmed_ = false; // the window may close: the user has said Yes to leaving
     bool linkCursorMade_ = false;
-    bool dragging_ = false;
-    QPoint dragOffset_;
 };

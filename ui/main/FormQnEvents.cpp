@@ -1,4 +1,4 @@
-// Leaving, minimising, moving and drawing the main window; its Help and High Scores windows.
+// Leaving and minimising the main window; its Help and High Scores windows.
 #include "FormQn.h"
 
 #include "ClickableLabel.h"
@@ -10,18 +10,10 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
-
-// The skin draws its own caption bar just below the cut-away strip; dragging it moves the window.
-constexpr int captionBarTop = 22;
-constexpr int captionBarBottom = 42;
 
 // X servers refuse a larger cursor with the whole connection; 64 pixels is what every one takes.
 constexpr int largestCursor = 64;
@@ -90,9 +82,9 @@ void FormQn::Label3_Click() {
 
 void FormQn::LabelHighScores_Click() {
     if (highScoresWindow_ == nullptr) {
-        highScoresWindow_ = new FormHighScores(records_, this);
+        // It asks through this window's hook as it stands at each question, not as it stood here.
+        highScoresWindow_ = new FormHighScores(records_, this, &messageHook_);
     }
-    highScoresWindow_->setMessageHook(messageHook_);
     highScoresWindow_->refresh();
     openPausing(highScoresWindow_);
 }
@@ -150,49 +142,4 @@ void FormQn::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         Form_Resize();
     }
-}
-
-void FormQn::paintEvent(QPaintEvent*) {
-    if (!skin_.isNull()) {
-        QPainter painter(this);
-        painter.drawImage(0, 0, skin_);
-    }
-}
-
-void FormQn::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!centred_ && screen() != nullptr) {
-        centred_ = true;
-        move(screen()->availableGeometry().center() - rect().center());
-    }
-}
-
-void FormQn::mousePressEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    const bool onCaptionBar =
-        pos.y() >= captionBarTop && pos.y() < captionBarBottom && childAt(pos) == nullptr;
-    if (event->button() != Qt::LeftButton || !onCaptionBar) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    event->accept();
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
-        return;
-    }
-    dragging_ = true;
-    dragOffset_ = pos;
-}
-
-void FormQn::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_) {
-        move(event->globalPosition().toPoint() - dragOffset_);
-        event->accept();
-        return;
-    }
-    QWidget::mouseMoveEvent(event);
-}
-
-void FormQn::mouseReleaseEvent(QMouseEvent* event) {
-    dragging_ = false;
-    QWidget::mouseReleaseEvent(event);
 }

@@ -4,6 +4,7 @@
 #include "FormQn.h"
 
 #include "ClickableLabel.h"
+#include "QuizGame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -114,12 +115,8 @@ bool FormQn::eventFilter(QObject* watched, QEvent* event) {
     return windowKey(static_cast<QKeyEvent*>(event));
 }
 
-bool FormQn::runOnScreen() const {
-    return c_.FrameStart->isHidden() && c_.FrameEnd->isHidden();
-}
-
 bool FormQn::questionShown() const {
-    return isVisible() && !isMinimized() && runOnScreen();
+    return isVisible() && !isMinimized() && game_->state().phase == Phase::QuestionShown;
 }
 
 bool FormQn::windowKey(QKeyEvent* event) {
@@ -142,11 +139,13 @@ bool FormQn::windowKey(QKeyEvent* event) {
         if (!enter) {
             return false; // the tree and the check boxes keep their own keys
         }
-        if (c_.FrameEnd->isVisible() && clickable(c_.LabelHere)) {
+        const Phase phase = game_->state().phase;
+        const bool ended = phase == Phase::Ended || phase == Phase::TimedOut || phase == Phase::Quit;
+        if (ended && clickable(c_.LabelHere)) {
             LabelHere_Click();
             return true;
         }
-        if (c_.FrameStart->isVisible() && clickable(c_.pictureStart)) {
+        if (phase == Phase::NoRun && clickable(c_.pictureStart)) {
             pictureStart_Click();
             return true;
         }

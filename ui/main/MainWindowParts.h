@@ -6,10 +6,9 @@ class PlayerRecords;
 class QuestionBank;
 class RandomSource;
 
-// What the program hands the main window; all of it outlives the window. The bank stays empty until
-// the window's load step fills it.
+// What the program hands the main window; all of it outlives the window. The bank is filled.
 struct MainWindowParts {
-    QuestionBank& bank;
+    const QuestionBank& bank;
     RandomSource& random;
     PlayerRecords& records;
     SideWindowOpeners sideWindows;
