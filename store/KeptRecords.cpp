@@ -6,9 +6,9 @@
 
 #include <utility>
 
-KeptRecords::KeptRecords(const std::filesystem::path& folder, std::time_t now)
+KeptRecords::KeptRecords(const std::filesystem::path& folder, std::time_t now, const Migrations& migrations)
     : file_(RecordsFiles::databaseFile(folder)) {
-    OpenedRecords opened = openRecords(folder, now);
+    OpenedRecords opened = openRecords(folder, now, migrations);
     database_ = std::move(opened.database);
     kept_ =
         SessionRecords(std::move(opened.bestRuns), std::move(opened.ownCards), std::move(opened.remembered));

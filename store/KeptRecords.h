@@ -17,7 +17,8 @@ public:
     using NoticeHandler = std::function<void(const std::string& text)>;
 
     // Opens or starts the records in `folder` (RecordsFiles::folder() in the program).
-    explicit KeptRecords(const std::filesystem::path& folder, std::time_t now = std::time(nullptr));
+    explicit KeptRecords(const std::filesystem::path& folder, std::time_t now = std::time(nullptr),
+                         const Migrations& migrations = Migrations::program());
     ~KeptRecords() override;
 
     // True while changes are written to disk.

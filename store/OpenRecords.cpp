@@ -24,9 +24,10 @@ void load(OpenedRecords& opened) {
 }
 
 // Starts a new file where there is none; false with the notice set where it cannot.
-bool startNew(OpenedRecords& opened, const fs::path& file, const std::string& cannotStart) {
+bool startNew(OpenedRecords& opened, const fs::path& file, const Migrations& migrations,
+              const std::string& cannotStart) {
     try {
-        RecordsDatabase::create(file);
+        RecordsDatabase::create(file, migrations);
         opened.database = std::make_unique<RecordsDatabase>(file);
         return true;
     } catch (const std::exception& error) {
@@ -36,8 +37,25 @@ bool startNew(OpenedRecords& opened, const fs::path& file, const std::string& ca
     }
 }
 
+// Brings a sound file of an earlier version to the program's; false, with the database closed and
+// the notice set, where that fails: the file is then as it was.
+bool bringUpToDate(OpenedRecords& opened, const fs::path& file, int version, const Migrations& migrations) {
+    try {
+        opened.database->migrateFrom(version, migrations);
+        return true;
+    } catch (const std::exception& error) {
+        opened.database.reset();
+        opened.notice = "Your saved progress in " + quoted(file) +
+                        " was written by an earlier version of Quor-vex and could not be brought up to "
+                        "date (" +
+                        reason(error) + "), so it is left untouched." + sessionOnly;
+        return false;
+    }
+}
+
 // Checks an existing file and reads it; a Damage where it is not a sound file of ours.
-std::optional<Damage> openExisting(OpenedRecords& opened, const fs::path& file) {
+std::optional<Damage> openExisting(OpenedRecords& opened, const fs::path& file,
+                                   const Migrations& migrations) {
     std::error_code error;
     // A link to the file (into a synchronised folder, say) is followed.
     const fs::file_status status = fs::status(file, error);
@@ -60,7 +78,7 @@ std::optional<Damage> openExisting(OpenedRecords& opened, const fs::path& file) 
             return Damage{"the file " + quoted(file) + " is not a Quor-vex progress file"};
         }
         const int version = opened.database->fileVersion();
-        if (version > RecordsDatabase::schemaVersion) {
+        if (version > migrations.target) {
             opened.database.reset();
             opened.notice = "Your saved progress in " + quoted(file) +
                             " was written by a newer version of Quor-vex, so this version leaves it "
@@ -70,6 +88,9 @@ std::optional<Damage> openExisting(OpenedRecords& opened, const fs::path& file) 
         }
         if (version < 1 || !opened.database->intact()) {
             return Damage{"the file " + quoted(file) + " is damaged"};
+        }
+        if (!bringUpToDate(opened, file, version, migrations)) {
+            return std::nullopt;
         }
         load(opened);
     } catch (const std::exception& e) {
@@ -87,7 +108,7 @@ std::optional<Damage> openExisting(OpenedRecords& opened, const fs::path& file) 
 
 } // namespace
 
-OpenedRecords openRecords(const fs::path& folder, std::time_t now) {
+OpenedRecords openRecords(const fs::path& folder, std::time_t now, const Migrations& migrations) {
     OpenedRecords opened;
     std::error_code error;
     fs::create_directories(folder, error);
@@ -99,10 +120,11 @@ OpenedRecords openRecords(const fs::path& folder, std::time_t now) {
     const fs::path file = RecordsFiles::databaseFile(folder);
     // Not found sets `error` too; any other failure to look shows up when the file is opened.
     if (fs::symlink_status(file, error).type() == fs::file_type::not_found) {
-        startNew(opened, file, "Quor-vex cannot save your progress in the folder " + quoted(folder));
+        startNew(opened, file, migrations,
+                 "Quor-vex cannot save your progress in the folder " + quoted(folder));
         return opened;
     }
-    const std::optional<Damage> damage = openExisting(opened, file);
+    const std::optional<Damage> damage = openExisting(opened, file, migrations);
     if (!damage) {
         return opened;
     }
@@ -115,7 +137,7 @@ OpenedRecords openRecords(const fs::path& folder, std::time_t now) {
         return opened;
     }
     const std::string keptAs = couldNotRead + " It has been kept as " + quoted(aside) + ".";
-    if (startNew(opened, file, keptAs + " A new record of your progress could not be started")) {
+    if (startNew(opened, file, migrations, keptAs + " A new record of your progress could not be started")) {
         opened.notice = keptAs + " A new record of your progress has been started.";
     }
     return opened;

@@ -21,5 +21,7 @@ struct OpenedRecords {
 
 // Opens the records' file in `folder`, creating both where they are missing. A file that cannot be
 // used is moved aside under a name dated by `now` (never deleted or overwritten) and a new one is
-// started; a file of a newer version is left untouched.
-OpenedRecords openRecords(const std::filesystem::path& folder, std::time_t now);
+// started; a file of a newer version is left untouched, one of an earlier version is brought to the
+// program's by `migrations` first.
+OpenedRecords openRecords(const std::filesystem::path& folder, std::time_t now,
+                          const Migrations& migrations = Migrations::program());

@@ -2,6 +2,7 @@
 
 #include "HighScores.h"
 #include "RecordsFiles.h"
+#include "RecordsMigration.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -11,30 +12,6 @@
 namespace {
 
 constexpr int busyTimeoutMs = 2000;
-
-const char* const schema = R"sql(
-CREATE TABLE best_runs (
-    module INTEGER NOT NULL,
-    level INTEGER NOT NULL,
-    score INTEGER NOT NULL,
-    right_answers INTEGER NOT NULL,
-    wrong_answers INTEGER NOT NULL,
-    skipped INTEGER NOT NULL,
-    runs INTEGER NOT NULL,
-    best_date TEXT NOT NULL,
-    PRIMARY KEY (module, level)
-);
-CREATE TABLE own_cards (
-    id INTEGER PRIMARY KEY,
-    word TEXT NOT NULL,
-    meaning TEXT NOT NULL,
-    example TEXT NOT NULL
-);
-CREATE TABLE remembered (
-    id INTEGER PRIMARY KEY,
-    word TEXT NOT NULL UNIQUE
-);
-)sql";
 
 HighScore readBestRun(SQLite::Statement& row) {
     HighScore best;
@@ -55,7 +32,7 @@ const char* const selectBestRuns =
 
 } // namespace
 
-void RecordsDatabase::create(const std::filesystem::path& file) {
+void RecordsDatabase::create(const std::filesystem::path& file, const Migrations& migrations) {
     std::filesystem::path building = file;
     building += ".new";
     // What a start killed while building left behind was never in use.
@@ -64,10 +41,12 @@ void RecordsDatabase::create(const std::filesystem::path& file) {
     try {
         SQLite::Database db(building.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
         SQLite::Transaction transaction(db);
-        db.exec(schema);
+        db.exec(firstVersionSchema);
         db.exec("PRAGMA application_id = " + std::to_string(applicationId));
-        db.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+        db.exec("PRAGMA user_version = 1");
         transaction.commit();
+        // A new file takes the same steps as an old one, so that both have the same tables.
+        migrate(db, 1, migrations);
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove(building, ignored);
@@ -104,8 +83,12 @@ bool RecordsDatabase::intact() {
 
 void RecordsDatabase::checkWritable() {
     SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
-    db_.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+    db_.exec("PRAGMA user_version = " + std::to_string(fileVersion()));
     transaction.commit();
+}
+
+void RecordsDatabase::migrateFrom(int version, const Migrations& migrations) {
+    migrate(db_, version, migrations);
 }
 
 std::vector<HighScore> RecordsDatabase::bestRuns() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlayerRecords.h"
+#include "RecordsMigration.h"
 
 #include <SQLiteCpp/Database.h>
 
@@ -12,11 +13,12 @@ class RecordsDatabase : public PlayerRecords {
 public:
     // Written into every file, so that a database of another program is never taken for ours.
     static constexpr int applicationId = 0x51767834; // "Qvx4"
-    static constexpr int schemaVersion = 1;
 
-    // Builds a new file at `file`, whole or not at all: it is made under a temporary name beside
-    // `file` and renamed into place once its tables are committed. `file` must not exist.
-    static void create(const std::filesystem::path& file);
+    // Builds a new file at `file`, whole or not at all, at the version `migrations` lead to: it is
+    // made under a temporary name beside `file` and renamed into place once its tables are committed.
+    // `file` must not exist.
+    static void create(const std::filesystem::path& file,
+                       const Migrations& migrations = Migrations::program());
 
     // Opens an existing file for reading and writing without changing anything in it.
     explicit RecordsDatabase(const std::filesystem::path& file);
@@ -28,6 +30,8 @@ public:
     bool intact();
     // Throws unless a change can be written now (rewrites the version in place).
     void checkWritable();
+    // Brings a file of an earlier `version` to the one of `migrations`, whole or not at all.
+    void migrateFrom(int version, const Migrations& migrations);
 
     std::vector<HighScore> bestRuns() const override;
     void recordRun(const HighScore& run) override;

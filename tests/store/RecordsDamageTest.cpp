@@ -133,7 +133,7 @@ const Case cases[] = {
      [](const fs::path& folder) {
          soundFile(folder);
          SQLite::Database newer(RecordsFiles::databaseFile(folder).string(), SQLite::OPEN_READWRITE);
-         newer.exec("PRAGMA user_version = " + std::to_string(RecordsDatabase::schemaVersion + 1));
+         newer.exec("PRAGMA user_version = " + std::to_string(Migrations::program().target + 1));
      },
      false,
      {"written by a newer version of Quor-vex", "leaves it untouched",

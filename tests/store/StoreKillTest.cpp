@@ -3,11 +3,15 @@
 #include "KeptRecords.h"
 #include "RecordsFiles.h"
 #include "StoreTesting.h"
+#include "TrialMigration.h"
+
+#include <SQLiteCpp/Database.h>
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -29,22 +33,29 @@ struct Acknowledged {
     std::vector<std::string> notices;
 };
 
-// Starts the writer from change `first`, kills it after `waitUs`, and returns what it acknowledged.
-Acknowledged writeAndKill(const std::filesystem::path& folder, long first, int waitUs) {
+// Starts the writer from change `first` (with `more` arguments after the count), kills it after
+// `waitUs`, and returns what it acknowledged.
+Acknowledged writeAndKill(const std::filesystem::path& folder, long first, int waitUs,
+                          std::vector<std::string> more = {}) {
     int output[2];
     if (pipe(output) != 0) {
         ADD_FAILURE() << "no pipe";
         return {};
     }
-    const std::string firstText = std::to_string(first);
-    const std::string countText = std::to_string(changesPerStart);
+    std::vector<std::string> arguments{STORE_WRITER_PATH, folder.string(), std::to_string(first),
+                                       std::to_string(changesPerStart)};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
     const pid_t writer = fork();
     if (writer == 0) {
         dup2(output[1], STDOUT_FILENO);
         close(output[0]);
         close(output[1]);
-        execl(STORE_WRITER_PATH, STORE_WRITER_PATH, folder.c_str(), firstText.c_str(), countText.c_str(),
-              static_cast<char*>(nullptr));
+        execv(STORE_WRITER_PATH, argv.data());
         _exit(127);
     }
     close(output[1]);
@@ -136,4 +147,55 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
     // Many kills must land while changes are being written (the others land while it starts), or
     // the test proves little.
     EXPECT_GT(killedWhileWriting, kills / 3);
+}
+
+// Killed while it brings an earlier file up to date, the writer leaves the file at the old version
+// with nothing of the new, or at the new one with all of it; never something between.
+TEST(StoreKill, aKilledMigrationLeavesTheOldVersionOrTheNew) {
+    constexpr int migrationKills = 40;
+    constexpr int longestMigrationWaitUs = 400000;
+    const unsigned seed = killSeed();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> wait(0, longestMigrationWaitUs);
+    int oldVersion = 0;
+    int newVersion = 0;
+    int midway = 0; // kills that left the migration's journal behind
+    for (int kill = 0; kill < migrationKills; ++kill) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", kill " + std::to_string(kill));
+        TempFolder home;
+        const std::filesystem::path folder = home.path() / "quorvex";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path file = RecordsFiles::databaseFile(folder);
+        std::filesystem::copy_file(std::filesystem::path(STORE_FIXTURES) / "progress-version1.sqlite", file);
+        const Acknowledged acknowledged = writeAndKill(folder, 0, wait(random), {"0", "migrate"});
+        EXPECT_THAT(acknowledged.notices, ::testing::IsEmpty());
+
+        const bool journal = std::filesystem::exists(std::filesystem::path(file) += "-journal");
+        // A hot journal left by the kill is rolled back by the first reader.
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        ASSERT_EQ(db.execAndGet("PRAGMA quick_check").getString(), "ok");
+        const int version = db.execAndGet("PRAGMA user_version").getInt();
+        const bool trialTable = db.tableExists("trial_rows");
+        const int cardColumns = db.execAndGet("SELECT count(*) FROM pragma_table_info('own_cards')").getInt();
+        if (version == 1) {
+            ++oldVersion;
+            midway += journal ? 1 : 0;
+            EXPECT_FALSE(trialTable);
+            EXPECT_EQ(cardColumns, 4);
+        } else {
+            ++newVersion;
+            ASSERT_EQ(version, 2);
+            ASSERT_TRUE(trialTable);
+            EXPECT_EQ(db.execAndGet("SELECT count(*) FROM trial_rows").getInt(), heavyTrialRows);
+            EXPECT_EQ(cardColumns, 5);
+        }
+        EXPECT_GE(db.execAndGet("SELECT count(*) FROM own_cards").getInt(), 3);
+        EXPECT_GE(db.execAndGet("SELECT count(*) FROM best_runs").getInt(), 5);
+    }
+    // Both ends must be met, and kills must land half-way, or the test proves little.
+    EXPECT_GT(oldVersion, 0);
+    EXPECT_GT(newVersion, 0);
+    EXPECT_GT(midway, 0);
+    std::printf("migration kills: %d at the old version (%d half-way), %d at the new\n", oldVersion, midway,
+                newVersion);
 }

@@ -2,13 +2,17 @@
 // output when each change has been kept: the store tests kill it at random moments and then check
 // that every change it acknowledged is in the file.
 //
-//   store_writer FOLDER FIRST COUNT [MEANING_BYTES]
+//   store_writer FOLDER FIRST COUNT [MEANING_BYTES [migrate]]
+//
+// With "migrate", the records are opened with the tests' made-up version 2 (TrialMigration.h), of
+// `heavyTrialRows` rows, so that a kill can land in the middle of the migration.
 //
 // Change i adds own card "word<i>" (i % 3 == 0), records a run scoring i % 30000 (i % 3 == 1), or
 // marks "word<i - 2>" remembered (i % 3 == 2). Prints "notice <text>" for what the player would be
 // told, "cards <n>" and a "best <module>/<level> <score> runs <n> <date>" line for each best run once
 // opened, then "ack <i>" after each change.
 #include "KeptRecords.h"
+#include "TrialMigration.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +45,9 @@ int main(int argc, char* argv[]) {
     const long first = std::strtol(argv[2], nullptr, 10);
     const long count = std::strtol(argv[3], nullptr, 10);
     const std::size_t meaningBytes = argc > 4 ? std::strtoul(argv[4], nullptr, 10) : 0;
-    KeptRecords records(argv[1]);
+    const bool migrating = argc > 5 && std::string(argv[5]) == "migrate";
+    KeptRecords records(argv[1], std::time(nullptr),
+                        migrating ? trialMigrations(heavyTrialRows) : Migrations::program());
     records.setNoticeHandler([](const std::string& text) { say("notice " + text); });
     say("cards " + std::to_string(records.ownCards().size()));
     for (const HighScore& best : records.bestRuns()) {
