@@ -13,8 +13,9 @@ struct HighScore {
     std::int16_t right = 0;
     std::int16_t wrong = 0;
     std::int16_t skipped = 0;
-    int runs = 0;     // runs played at this module and level
-    std::string date; // the best run's day, as YYYY-MM-DD; empty where unknown
+    int runs = 0;               // runs played at this module and level
+    std::string date;           // the best run's day, as YYYY-MM-DD; empty where unknown
+    std::int16_t runLength = 2; // questions in the run
 };
 
 // The best runs of each module and level, and the rule that keeps them.

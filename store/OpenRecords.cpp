@@ -3,11 +3,14 @@
 #include "RecordsFiles.h"
 #include "RecordsNotice.h"
 
+#include <sqlite3.h>
+
 #include <optional>
 
 namespace {
 
 namespace fs = std::filesystem;
+using RecordsNotice::Cause;
 using RecordsNotice::quoted;
 using RecordsNotice::reason;
 using RecordsNotice::sessionOnly;
@@ -17,10 +20,36 @@ struct Damage {
     std::string what; // completes "Quor-vex could not read your saved progress: "
 };
 
-void load(OpenedRecords& opened) {
-    opened.bestRuns = opened.database->bestRuns();
-    opened.ownCards = opened.database->ownCards();
-    opened.remembered = opened.database->rememberedWords();
+// The longest path of a file beside the records' file that SQLite must open: the journal of a new
+// file being built.
+std::size_t longestPathBeside(const fs::path& file) {
+    return file.string().size() + std::string(".new-journal").size();
+}
+
+// Leaves the file where it is and goes on in memory from nothing, telling the player why.
+void leaveInPlace(OpenedRecords& opened, const std::string& why) {
+    opened = OpenedRecords{};
+    opened.notice = why + sessionOnly;
+}
+
+void inUse(OpenedRecords& opened, const fs::path& file) {
+    leaveInPlace(opened, "Quor-vex cannot use your saved progress: the file " + quoted(file) +
+                             " is in use by another program. It is left as it is, and nothing of this "
+                             "session will be kept in it.");
+}
+
+void load(OpenedRecords& opened, const fs::path& file) {
+    std::size_t leftOut = 0;
+    opened.bestRuns = opened.database->bestRuns(leftOut);
+    opened.ownCards = opened.database->ownCards(leftOut);
+    opened.remembered = opened.database->rememberedWords(leftOut);
+    if (leftOut > 0) {
+        opened.notice = "Some of your saved progress in " + quoted(file) +
+                        " could not be used: " + std::to_string(leftOut) +
+                        (leftOut == 1 ? " entry holds" : " entries hold") +
+                        " a number out of range or a text too long for a card, which Quor-vex never "
+                        "writes. It is left out, and everything else is there.";
+    }
 }
 
 // Starts a new file where there is none; false with the notice set where it cannot.
@@ -37,18 +66,20 @@ bool startNew(OpenedRecords& opened, const fs::path& file, const Migrations& mig
     }
 }
 
-// Brings a sound file of an earlier version to the program's; false, with the database closed and
-// the notice set, where that fails: the file is then as it was.
+// Brings a sound file of an earlier version to the program's; false, with the notice set, where
+// that fails: the file is then as it was. A file found busy or damaged on the way throws.
 bool bringUpToDate(OpenedRecords& opened, const fs::path& file, int version, const Migrations& migrations) {
     try {
         opened.database->migrateFrom(version, migrations);
         return true;
     } catch (const std::exception& error) {
-        opened.database.reset();
-        opened.notice = "Your saved progress in " + quoted(file) +
-                        " was written by an earlier version of Quor-vex and could not be brought up to "
-                        "date (" +
-                        reason(error) + "), so it is left untouched." + sessionOnly;
+        if (RecordsNotice::cause(error) != Cause::Other) {
+            throw;
+        }
+        leaveInPlace(opened, "Your saved progress in " + quoted(file) +
+                                 " was written by an earlier version of Quor-vex and could not be brought "
+                                 "up to date (" +
+                                 reason(error) + "), so it is left untouched.");
         return false;
     }
 }
@@ -70,31 +101,38 @@ std::optional<Damage> openExisting(OpenedRecords& opened, const fs::path& file,
     }
     try {
         opened.database = std::make_unique<RecordsDatabase>(file);
-    } catch (const std::exception&) {
-        return Damage{"the file " + quoted(file) + " could not be opened"};
-    }
-    try {
         if (opened.database->fileApplicationId() != RecordsDatabase::applicationId) {
             return Damage{"the file " + quoted(file) + " is not a Quor-vex progress file"};
         }
         const int version = opened.database->fileVersion();
         if (version > migrations.target) {
-            opened.database.reset();
-            opened.notice = "Your saved progress in " + quoted(file) +
-                            " was written by a newer version of Quor-vex, so this version leaves it "
-                            "untouched." +
-                            sessionOnly;
+            leaveInPlace(opened, "Your saved progress in " + quoted(file) +
+                                     " was written by a newer version of Quor-vex, so this version leaves "
+                                     "it untouched.");
             return std::nullopt;
         }
         if (version < 1 || !opened.database->intact()) {
             return Damage{"the file " + quoted(file) + " is damaged"};
         }
+        if (!opened.database->hasOurTables(version, migrations)) {
+            return Damage{"the tables of the file " + quoted(file) + " are not those of Quor-vex"};
+        }
         if (!bringUpToDate(opened, file, version, migrations)) {
             return std::nullopt;
         }
-        load(opened);
+        load(opened, file);
     } catch (const std::exception& e) {
-        return Damage{"the file " + quoted(file) + " could not be read (" + reason(e) + ")"};
+        switch (RecordsNotice::cause(e)) {
+        case Cause::Damaged:
+            return Damage{"the file " + quoted(file) + " could not be read (" + reason(e) + ")"};
+        case Cause::InUse:
+            inUse(opened, file);
+            return std::nullopt;
+        case Cause::Other:
+            leaveInPlace(opened, "Quor-vex could not read your saved progress in " + quoted(file) + " (" +
+                                     reason(e) + "). It is left as it is.");
+            return std::nullopt;
+        }
     }
     try {
         opened.database->checkWritable();
@@ -110,14 +148,24 @@ std::optional<Damage> openExisting(OpenedRecords& opened, const fs::path& file,
 
 OpenedRecords openRecords(const fs::path& folder, std::time_t now, const Migrations& migrations) {
     OpenedRecords opened;
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        opened.notice = "Quor-vex cannot save your progress: the folder " + quoted(folder) +
-                        " could not be created (" + error.message() + ")." + sessionOnly;
+    const fs::path file = RecordsFiles::databaseFile(folder);
+    const auto longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+    if (longestPathBeside(file) >= longest) {
+        leaveInPlace(opened,
+                     "Quor-vex cannot save your progress: the path of the folder " + quoted(folder) +
+                         " is too long (" + std::to_string(folder.string().size()) +
+                         " characters, where at most " +
+                         std::to_string(longest - 1 - longestPathBeside(file) + folder.string().size()) +
+                         " can be used).");
         return opened;
     }
-    const fs::path file = RecordsFiles::databaseFile(folder);
+    std::error_code error;
+    RecordsFiles::makeFolder(folder, error);
+    if (error) {
+        leaveInPlace(opened, "Quor-vex cannot save your progress: the folder " + quoted(folder) +
+                                 " could not be created (" + reason(std::system_error(error)) + ").");
+        return opened;
+    }
     // Not found sets `error` too; any other failure to look shows up when the file is opened.
     if (fs::symlink_status(file, error).type() == fs::file_type::not_found) {
         startNew(opened, file, migrations,

@@ -1,34 +1,24 @@
 #include "RecordsDatabase.h"
 
 #include "HighScores.h"
+#include "OwnCardLimits.h"
 #include "RecordsFiles.h"
 #include "RecordsMigration.h"
+#include "StoredValues.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
 constexpr int busyTimeoutMs = 2000;
 
-HighScore readBestRun(SQLite::Statement& row) {
-    HighScore best;
-    best.module = static_cast<std::int16_t>(row.getColumn(0).getInt());
-    best.level = static_cast<std::int16_t>(row.getColumn(1).getInt());
-    best.score = static_cast<std::int16_t>(row.getColumn(2).getInt());
-    best.right = static_cast<std::int16_t>(row.getColumn(3).getInt());
-    best.wrong = static_cast<std::int16_t>(row.getColumn(4).getInt());
-    best.skipped = static_cast<std::int16_t>(row.getColumn(5).getInt());
-    best.runs = row.getColumn(6).getInt();
-    best.date = row.getColumn(7).getString();
-    return best;
+std::string selectBestRuns() {
+    return std::string("SELECT ") + StoredValues::bestRunColumns + " FROM best_runs";
 }
-
-const char* const selectBestRuns =
-    "SELECT module, level, score, right_answers, wrong_answers, skipped, runs, "
-    "best_date FROM best_runs";
 
 } // namespace
 
@@ -92,10 +82,19 @@ void RecordsDatabase::migrateFrom(int version, const Migrations& migrations) {
 }
 
 std::vector<HighScore> RecordsDatabase::bestRuns() const {
-    SQLite::Statement rows(db_, std::string(selectBestRuns) + " ORDER BY module, level");
+    std::size_t leftOut = 0;
+    return bestRuns(leftOut);
+}
+
+std::vector<HighScore> RecordsDatabase::bestRuns(std::size_t& leftOut) const {
+    SQLite::Statement rows(db_, selectBestRuns() + " ORDER BY module, level");
     std::vector<HighScore> runs;
     while (rows.executeStep()) {
-        runs.push_back(readBestRun(rows));
+        if (std::optional<HighScore> best = StoredValues::bestRun(rows)) {
+            runs.push_back(std::move(*best));
+        } else {
+            ++leftOut;
+        }
     }
     return runs;
 }
@@ -103,12 +102,15 @@ std::vector<HighScore> RecordsDatabase::bestRuns() const {
 void RecordsDatabase::recordRun(const HighScore& run) {
     SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
     // The rule of what is kept is HighScores' own, applied to the one row it touches.
-    SQLite::Statement existing(db_, std::string(selectBestRuns) + " WHERE module = ? AND level = ?");
+    SQLite::Statement existing(db_, selectBestRuns() + " WHERE module = ? AND level = ?");
     existing.bind(1, run.module);
     existing.bind(2, run.level);
     HighScores scores;
+    // A row out of range was never shown; the new run takes its place.
     if (existing.executeStep()) {
-        scores = HighScores({readBestRun(existing)});
+        if (std::optional<HighScore> best = StoredValues::bestRun(existing)) {
+            scores = HighScores({std::move(*best)});
+        }
     }
     scores.record(run);
     const HighScore& best = scores.entries().front();
@@ -133,11 +135,27 @@ void RecordsDatabase::clearScores() {
 }
 
 std::vector<OwnCard> RecordsDatabase::ownCards() const {
-    SQLite::Statement rows(db_, "SELECT word, meaning, example FROM own_cards ORDER BY id");
+    std::size_t leftOut = 0;
+    return ownCards(leftOut);
+}
+
+std::vector<OwnCard> RecordsDatabase::ownCards(std::size_t& leftOut) const {
+    // A card with a text too long for its face is not copied out of the file: one of millions of
+    // characters would cost that much memory at each turn of the card.
+    SQLite::Statement rows(db_,
+                           "SELECT fits, CASE WHEN fits THEN word END, CASE WHEN fits THEN meaning END, "
+                           "CASE WHEN fits THEN example END FROM (SELECT id, word, meaning, example, "
+                           "length(word) <= ?1 AND length(meaning) <= ?2 AND length(example) <= ?3 AS fits "
+                           "FROM own_cards) ORDER BY id");
+    StoredValues::bindCardLimits(rows);
     std::vector<OwnCard> cards;
     while (rows.executeStep()) {
+        if (rows.getColumn(0).getInt() == 0) {
+            ++leftOut;
+            continue;
+        }
         cards.push_back(
-            {rows.getColumn(0).getString(), rows.getColumn(1).getString(), rows.getColumn(2).getString()});
+            {rows.getColumn(1).getString(), rows.getColumn(2).getString(), rows.getColumn(3).getString()});
     }
     return cards;
 }
@@ -151,10 +169,21 @@ void RecordsDatabase::addOwnCard(const OwnCard& card) {
 }
 
 std::vector<std::string> RecordsDatabase::rememberedWords() const {
-    SQLite::Statement rows(db_, "SELECT word FROM remembered ORDER BY id");
+    std::size_t leftOut = 0;
+    return rememberedWords(leftOut);
+}
+
+std::vector<std::string> RecordsDatabase::rememberedWords(std::size_t& leftOut) const {
+    SQLite::Statement rows(db_,
+                           "SELECT CASE WHEN length(word) <= ? THEN word END FROM remembered ORDER BY id");
+    rows.bind(1, static_cast<std::int64_t>(OwnCardLimits::word));
     std::vector<std::string> words;
     while (rows.executeStep()) {
-        words.push_back(rows.getColumn(0).getString());
+        if (rows.getColumn(0).isNull()) {
+            ++leftOut;
+        } else {
+            words.push_back(rows.getColumn(0).getString());
+        }
     }
     return words;
 }

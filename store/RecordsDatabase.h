@@ -30,17 +30,26 @@ public:
     bool intact();
     // Throws unless a change can be written now (rewrites the version in place).
     void checkWritable();
+    // True where the file has the tables of `version` by `migrations`, column for column.
+    bool hasOurTables(int version, const Migrations& migrations) {
+        return hasTablesOf(db_, version, migrations);
+    }
     // Brings a file of an earlier `version` to the one of `migrations`, whole or not at all.
     void migrateFrom(int version, const Migrations& migrations);
 
+    // A row out of range, or with a text too long for a card, is left out of what is read (and left
+    // as it is in the file); the overloads count such rows into `leftOut`.
     std::vector<HighScore> bestRuns() const override;
+    std::vector<HighScore> bestRuns(std::size_t& leftOut) const;
     void recordRun(const HighScore& run) override;
     void clearScores() override;
 
     std::vector<OwnCard> ownCards() const override;
+    std::vector<OwnCard> ownCards(std::size_t& leftOut) const;
     void addOwnCard(const OwnCard& card) override;
 
     std::vector<std::string> rememberedWords() const override;
+    std::vector<std::string> rememberedWords(std::size_t& leftOut) const;
     void setRemembered(const std::string& word, bool remembered) override;
 
     void removeOwnCardsAndMarks() override;

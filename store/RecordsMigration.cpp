@@ -1,5 +1,6 @@
 #include "RecordsMigration.h"
 
+#include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
 #include <stdexcept>
@@ -54,4 +55,34 @@ void migrate(SQLite::Database& db, int version, const Migrations& migrations) {
         throw std::logic_error("no step from version " + std::to_string(version));
     }
     transaction.commit();
+}
+
+namespace {
+
+// "name type notnull pk" of each column of `table`.
+std::vector<std::string> columnsOf(SQLite::Database& db, const std::string& table) {
+    SQLite::Statement rows(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)");
+    rows.bind(1, table);
+    std::vector<std::string> columns;
+    while (rows.executeStep()) {
+        columns.push_back(rows.getColumn(0).getString() + " " + rows.getColumn(1).getString() + " " +
+                          rows.getColumn(2).getString() + " " + rows.getColumn(3).getString());
+    }
+    return columns;
+}
+
+} // namespace
+
+bool hasTablesOf(SQLite::Database& db, int version, const Migrations& migrations) {
+    SQLite::Database expected(":memory:", SQLite::OPEN_READWRITE);
+    expected.exec(firstVersionSchema);
+    migrate(expected, 1, Migrations{version, migrations.steps});
+    SQLite::Statement tables(expected, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+    while (tables.executeStep()) {
+        const std::string table = tables.getColumn(0).getString();
+        if (columnsOf(db, table) != columnsOf(expected, table)) {
+            return false;
+        }
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // How a records' file of an earlier version is brought to the program's version.
@@ -29,3 +30,7 @@ extern const char* const firstVersionSchema;
 // with each step: a step that fails, or a kill on the way, leaves the file exactly as it was, at its
 // old version, never between two. The failure is thrown.
 void migrate(SQLite::Database& db, int version, const Migrations& migrations);
+
+// True where every table that a file of `version` has by `migrations` is in `db` with the same
+// columns: a file with our id and version, but other tables, is not one this program can read.
+bool hasTablesOf(SQLite::Database& db, int version, const Migrations& migrations);

@@ -1,6 +1,7 @@
 // What every kind of records keeps, the same in memory, in the file and in the program's records;
 // and what the file still holds when it is opened again.
 #include "KeptRecords.h"
+#include "Level.h"
 #include "RecordsDatabase.h"
 #include "RecordsFiles.h"
 #include "SessionRecords.h"
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -38,8 +40,11 @@ void PrintTo(const Kind& kind, std::ostream* out) {
     *out << kind.name;
 }
 
+// A run of two questions, right as often as `score` says, wrong otherwise.
 HighScore run(std::int16_t module, std::int16_t level, std::int16_t score, const char* date) {
-    return {module, level, score, static_cast<std::int16_t>(score / 10), 1, 0, 1, date};
+    const auto right =
+        static_cast<std::int16_t>(std::max(0, score / levelRightPoints(static_cast<Level>(level))));
+    return {module, level, score, right, static_cast<std::int16_t>(2 - right), 0, 1, date};
 }
 
 // The rows as "module/level score right wrong skipped runs date", to compare whole tables at once.
@@ -76,12 +81,12 @@ TEST_P(RecordsBehaviour, keepTheBestRunOfEachModuleAndLevelWithItsDayAndCountEve
     EXPECT_THAT(rows(*records), IsEmpty());
     records->recordRun(run(11, 2, 20, "2026-03-01"));
     records->recordRun(run(0, 1, 10, "2026-03-02"));
-    records->recordRun(run(0, 1, 30, "2026-03-03")); // better: replaces the row
-    records->recordRun(run(0, 1, 30, "2026-03-04")); // equal: the earlier run stays
+    records->recordRun(run(0, 1, 20, "2026-03-03")); // better: replaces the row
+    records->recordRun(run(0, 1, 20, "2026-03-04")); // equal: the earlier run stays
     records->recordRun(run(0, 1, -14, "2026-03-05"));
     records->recordRun(run(0, 0, 0, "2026-03-06"));
-    EXPECT_THAT(rows(*records), ElementsAre("0/0 0 0 1 0 1 2026-03-06", "0/1 30 3 1 0 4 2026-03-03",
-                                            "11/2 20 2 1 0 1 2026-03-01"));
+    EXPECT_THAT(rows(*records), ElementsAre("0/0 0 0 2 0 1 2026-03-06", "0/1 20 2 0 0 4 2026-03-03",
+                                            "11/2 20 1 1 0 1 2026-03-01"));
 }
 
 TEST_P(RecordsBehaviour, clearingScoresLeavesCardsAndMarks) {
@@ -94,7 +99,7 @@ TEST_P(RecordsBehaviour, clearingScoresLeavesCardsAndMarks) {
     EXPECT_THAT(words(*records), ElementsAre("laconic: using few words ()"));
     EXPECT_THAT(records->rememberedWords(), ElementsAre("laconic"));
     records->recordRun(run(3, 0, -5, "2026-03-02")); // counting starts again
-    EXPECT_THAT(rows(*records), ElementsAre("3/0 -5 0 1 0 1 2026-03-02"));
+    EXPECT_THAT(rows(*records), ElementsAre("3/0 -5 0 2 0 1 2026-03-02"));
 }
 
 TEST_P(RecordsBehaviour, keepOwnCardsInTheirOrderAndMarksOncePerWord) {
@@ -145,7 +150,7 @@ TEST(KeptRecords, everythingIsThereWhenOpenedAgain) {
         } else {
             records = std::make_unique<RecordsDatabase>(RecordsFiles::databaseFile(folder.path()));
         }
-        EXPECT_THAT(rows(*records), ElementsAre("5/2 40 4 1 0 2 2026-04-01"));
+        EXPECT_THAT(rows(*records), ElementsAre("5/2 40 2 0 0 2 2026-04-01"));
         EXPECT_THAT(words(*records), ElementsAre("terse: brief (A terse reply.)", "verbose: wordy ()"));
         EXPECT_THAT(records->rememberedWords(), ElementsAre("terse"));
     }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <set>
 #include <sstream>
@@ -99,7 +100,7 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
 
     std::set<std::string> cards, marks;
     int runs = 0;
-    int bestScore = -1;
+    int bestScore = std::numeric_limits<int>::min();
     long next = 0;
     int killedWhileWriting = 0;
     for (int kill = 0; kill < kills; ++kill) {
@@ -112,7 +113,7 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
                 cards.insert(word);
             } else if (i % 3 == 1) {
                 ++runs;
-                bestScore = std::max(bestScore, static_cast<int>(i % 30000));
+                bestScore = std::max(bestScore, static_cast<int>(writerScore(i)));
             } else {
                 marks.insert("word" + std::to_string(i - 2));
             }
@@ -142,7 +143,6 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
         if (!acknowledged.changes.empty()) {
             next = acknowledged.changes.back() + 1;
         }
-        ASSERT_LT(next, 30000); // scores stay within a run's range
     }
     // Many kills must land while changes are being written (the others land while it starts), or
     // the test proves little.

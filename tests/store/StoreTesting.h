@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -21,3 +22,9 @@ private:
 // The whole content of a file, or of nothing.
 std::string fileBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
+
+// The score of the run that change `change` of the store writer records: within what a run of two
+// Simple questions gives.
+inline std::int16_t writerScore(long change) {
+    return static_cast<std::int16_t>(change % 31 - 10);
+}

@@ -7,11 +7,12 @@
 // With "migrate", the records are opened with the tests' made-up version 2 (TrialMigration.h), of
 // `heavyTrialRows` rows, so that a kill can land in the middle of the migration.
 //
-// Change i adds own card "word<i>" (i % 3 == 0), records a run scoring i % 30000 (i % 3 == 1), or
+// Change i adds own card "word<i>" (i % 3 == 0), records a run scoring writerScore(i) (i % 3 == 1), or
 // marks "word<i - 2>" remembered (i % 3 == 2). Prints "notice <text>" for what the player would be
 // told, "cards <n>" and a "best <module>/<level> <score> runs <n> <date>" line for each best run once
 // opened, then "ack <i>" after each change.
 #include "KeptRecords.h"
+#include "StoreTesting.h"
 #include "TrialMigration.h"
 
 #include <cstdio>
@@ -61,7 +62,7 @@ int main(int argc, char* argv[]) {
             records.addOwnCard({word, "meaning " + std::to_string(i) + std::string(meaningBytes, '.'), ""});
             break;
         case 1:
-            records.recordRun({1, 0, static_cast<std::int16_t>(i % 30000), 1, 1, 0, 1, "2026-01-01"});
+            records.recordRun({1, 0, writerScore(i), 1, 1, 0, 1, "2026-01-01"});
             break;
         default:
             records.setRemembered("word" + std::to_string(i - 2), true);
