@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-// The best run of one module and level.
+// The best run of one module, level and run length.
 struct HighScore {
     std::int16_t module = 0;
     std::int16_t level = 0;
@@ -25,9 +25,10 @@ public:
     // Entries kept earlier, in the order of entries().
     explicit HighScores(std::vector<HighScore> entries) : entries_(std::move(entries)) {}
 
-    // Keeps the run if it beats the best score so far; an equal score keeps the earlier run.
+    // Keeps the run if it beats the best score of its module, level and run length so far; an equal
+    // score keeps the earlier run.
     void record(const HighScore& run);
-    // By module, then level.
+    // By module, then level, then run length.
     const std::vector<HighScore>& entries() const { return entries_; }
 
 private:

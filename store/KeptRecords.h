@@ -11,7 +11,8 @@
 
 // The player's records kept in their data folder from one day to the next. Should the file fail
 // (found damaged at the start, or the disk full later), the records go on in memory from where they
-// were, so nothing earned in the session is lost, and the player is told once.
+// were, so nothing earned in the session is lost, and the player is told once. Answers and reviews
+// are read from the file while it is written; after a failure, only this session's are there.
 class KeptRecords : public PlayerRecords {
 public:
     using NoticeHandler = std::function<void(const std::string& text)>;
@@ -31,17 +32,45 @@ public:
     void clearScores() override;
 
     std::vector<OwnCard> ownCards() const override { return kept_.ownCards(); }
-    void addOwnCard(const OwnCard& card) override;
+    std::int64_t addOwnCard(const OwnCard& card) override;
+    std::vector<std::int64_t> addOwnCards(const std::vector<OwnCard>& cards) override;
+    void editOwnCard(std::int64_t id, const OwnCard& card) override;
+    void removeOwnCard(std::int64_t id) override;
 
     std::vector<std::string> rememberedWords() const override { return kept_.rememberedWords(); }
     void setRemembered(const std::string& word, bool remembered) override;
 
     void removeOwnCardsAndMarks() override;
 
+    std::int64_t openRun(const RunRecord& run) override;
+    void recordAnswer(const AnswerRecord& answer) override;
+    void closeRun(std::int64_t runId, RunEnd end) override;
+    std::vector<ModuleProgress> progressByModule() const override { return reader().progressByModule(); }
+    std::vector<DayProgress> progressByDay(const std::string& firstDay) const override {
+        return reader().progressByDay(firstDay);
+    }
+    void history(const std::function<void(const HistoryRow&)>& row) const override { reader().history(row); }
+
+    std::vector<CardScheduleRecord> cardSchedules() const override { return kept_.cardSchedules(); }
+    void recordReview(const CardScheduleRecord& after, const ReviewRecord& review) override;
+    void reviews(const std::function<void(const ReviewRecord&)>& review) const override {
+        reader().reviews(review);
+    }
+
+    std::map<std::string, std::string> settings() const override { return kept_.settings(); }
+    void setSetting(const std::string& key, const std::string& value) override;
+
 private:
-    // Writes the change to the file, then to the records in memory, which answer every read.
+    // Writes the change to the file, then to the records in memory, which answer every read but
+    // those of answers and reviews.
     void keep(const std::function<void(PlayerRecords&)>& change);
+    // Writes to the file what gives an id, which the records in memory then take too; 0 where the
+    // file failed, and the records in memory give the id.
+    std::int64_t keepWithId(const std::function<std::int64_t(PlayerRecords&)>& change);
+    void failed(const std::exception& error);
     void tell(std::string text);
+    // Where answers and reviews are read from.
+    const PlayerRecords& reader() const;
 
     std::filesystem::path file_;
     std::unique_ptr<RecordsDatabase> database_;

@@ -40,9 +40,12 @@ void inUse(OpenedRecords& opened, const fs::path& file) {
 
 void load(OpenedRecords& opened, const fs::path& file) {
     std::size_t leftOut = 0;
-    opened.bestRuns = opened.database->bestRuns(leftOut);
-    opened.ownCards = opened.database->ownCards(leftOut);
-    opened.remembered = opened.database->rememberedWords(leftOut);
+    RecordsSnapshot& snapshot = opened.snapshot;
+    snapshot.bestRuns = opened.database->bestRuns(leftOut);
+    snapshot.ownCards = opened.database->ownCards(leftOut);
+    snapshot.remembered = opened.database->rememberedWords(leftOut);
+    snapshot.schedules = opened.database->cardSchedules(leftOut);
+    snapshot.settings = opened.database->settings(leftOut);
     if (leftOut > 0) {
         opened.notice = "Some of your saved progress in " + quoted(file) +
                         " could not be used: " + std::to_string(leftOut) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordsDatabase.h"
+#include "SessionRecords.h"
 
 #include <ctime>
 #include <filesystem>
@@ -12,9 +13,8 @@
 struct OpenedRecords {
     // Null where nothing can be written; the records then last until the program ends.
     std::unique_ptr<RecordsDatabase> database;
-    std::vector<HighScore> bestRuns;
-    std::vector<OwnCard> ownCards;
-    std::vector<std::string> remembered;
+    // What the session goes on from.
+    RecordsSnapshot snapshot;
     // What the player must be told, once; empty when all went well.
     std::string notice;
 };

@@ -1,9 +1,11 @@
 #include "RecordsDatabase.h"
 
+#include "AnswerTables.h"
 #include "HighScores.h"
 #include "OwnCardLimits.h"
 #include "RecordsFiles.h"
 #include "RecordsMigration.h"
+#include "ScheduleTables.h"
 #include "StoredValues.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -87,7 +89,7 @@ std::vector<HighScore> RecordsDatabase::bestRuns() const {
 }
 
 std::vector<HighScore> RecordsDatabase::bestRuns(std::size_t& leftOut) const {
-    SQLite::Statement rows(db_, selectBestRuns() + " ORDER BY module, level");
+    SQLite::Statement rows(db_, selectBestRuns() + " ORDER BY module, level, run_length");
     std::vector<HighScore> runs;
     while (rows.executeStep()) {
         if (std::optional<HighScore> best = StoredValues::bestRun(rows)) {
@@ -102,9 +104,10 @@ std::vector<HighScore> RecordsDatabase::bestRuns(std::size_t& leftOut) const {
 void RecordsDatabase::recordRun(const HighScore& run) {
     SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
     // The rule of what is kept is HighScores' own, applied to the one row it touches.
-    SQLite::Statement existing(db_, selectBestRuns() + " WHERE module = ? AND level = ?");
+    SQLite::Statement existing(db_, selectBestRuns() + " WHERE module = ? AND level = ? AND run_length = ?");
     existing.bind(1, run.module);
     existing.bind(2, run.level);
+    existing.bind(3, run.runLength);
     HighScores scores;
     // A row out of range was never shown; the new run takes its place.
     if (existing.executeStep()) {
@@ -115,7 +118,8 @@ void RecordsDatabase::recordRun(const HighScore& run) {
     scores.record(run);
     const HighScore& best = scores.entries().front();
     SQLite::Statement write(db_, "INSERT OR REPLACE INTO best_runs (module, level, score, right_answers, "
-                                 "wrong_answers, skipped, runs, best_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+                                 "wrong_answers, skipped, runs, best_date, run_length) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     write.bind(1, best.module);
     write.bind(2, best.level);
     write.bind(3, best.score);
@@ -124,6 +128,7 @@ void RecordsDatabase::recordRun(const HighScore& run) {
     write.bind(6, best.skipped);
     write.bind(7, best.runs);
     write.bind(8, best.date);
+    write.bind(9, best.runLength);
     write.exec();
     transaction.commit();
 }
@@ -144,7 +149,7 @@ std::vector<OwnCard> RecordsDatabase::ownCards(std::size_t& leftOut) const {
     // characters would cost that much memory at each turn of the card.
     SQLite::Statement rows(db_,
                            "SELECT fits, CASE WHEN fits THEN word END, CASE WHEN fits THEN meaning END, "
-                           "CASE WHEN fits THEN example END FROM (SELECT id, word, meaning, example, "
+                           "CASE WHEN fits THEN example END, id FROM (SELECT id, word, meaning, example, "
                            "length(word) <= ?1 AND length(meaning) <= ?2 AND length(example) <= ?3 AS fits "
                            "FROM own_cards) ORDER BY id");
     StoredValues::bindCardLimits(rows);
@@ -154,18 +159,47 @@ std::vector<OwnCard> RecordsDatabase::ownCards(std::size_t& leftOut) const {
             ++leftOut;
             continue;
         }
-        cards.push_back(
-            {rows.getColumn(1).getString(), rows.getColumn(2).getString(), rows.getColumn(3).getString()});
+        cards.push_back({rows.getColumn(1).getString(), rows.getColumn(2).getString(),
+                         rows.getColumn(3).getString(), rows.getColumn(4).getInt64()});
     }
     return cards;
 }
 
-void RecordsDatabase::addOwnCard(const OwnCard& card) {
+std::int64_t RecordsDatabase::addOwnCard(const OwnCard& card) {
     SQLite::Statement add(db_, "INSERT INTO own_cards (word, meaning, example) VALUES (?, ?, ?)");
     add.bind(1, card.word);
     add.bind(2, card.meaning);
     add.bind(3, card.example);
     add.exec(); // a statement on its own is its own transaction
+    return db_.getLastInsertRowid();
+}
+
+std::vector<std::int64_t> RecordsDatabase::addOwnCards(const std::vector<OwnCard>& cards) {
+    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
+    std::vector<std::int64_t> ids;
+    for (const OwnCard& card : cards) {
+        ids.push_back(addOwnCard(card));
+    }
+    transaction.commit();
+    return ids;
+}
+
+void RecordsDatabase::editOwnCard(std::int64_t id, const OwnCard& card) {
+    SQLite::Statement edit(db_, "UPDATE own_cards SET word = ?, meaning = ?, example = ? WHERE id = ?");
+    edit.bind(1, card.word);
+    edit.bind(2, card.meaning);
+    edit.bind(3, card.example);
+    edit.bind(4, id);
+    edit.exec();
+}
+
+void RecordsDatabase::removeOwnCard(std::int64_t id) {
+    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
+    SQLite::Statement remove(db_, "DELETE FROM own_cards WHERE id = ?");
+    remove.bind(1, id);
+    remove.exec();
+    ScheduleTables::removeOwnSchedules(db_, id);
+    transaction.commit();
 }
 
 std::vector<std::string> RecordsDatabase::rememberedWords() const {
@@ -199,5 +233,60 @@ void RecordsDatabase::removeOwnCardsAndMarks() {
     SQLite::Transaction transaction(db_);
     db_.exec("DELETE FROM own_cards");
     db_.exec("DELETE FROM remembered");
+    ScheduleTables::removeOwnSchedules(db_, 0);
     transaction.commit();
+}
+
+std::int64_t RecordsDatabase::openRun(const RunRecord& run) {
+    return AnswerTables::openRun(db_, run);
+}
+
+void RecordsDatabase::recordAnswer(const AnswerRecord& answer) {
+    AnswerTables::recordAnswer(db_, answer);
+}
+
+void RecordsDatabase::closeRun(std::int64_t runId, RunEnd end) {
+    AnswerTables::closeRun(db_, runId, end);
+}
+
+std::vector<ModuleProgress> RecordsDatabase::progressByModule() const {
+    return AnswerTables::progressByModule(db_);
+}
+
+std::vector<DayProgress> RecordsDatabase::progressByDay(const std::string& firstDay) const {
+    return AnswerTables::progressByDay(db_, firstDay);
+}
+
+void RecordsDatabase::history(const std::function<void(const HistoryRow&)>& row) const {
+    AnswerTables::history(db_, row);
+}
+
+std::vector<CardScheduleRecord> RecordsDatabase::cardSchedules() const {
+    std::size_t leftOut = 0;
+    return cardSchedules(leftOut);
+}
+
+std::vector<CardScheduleRecord> RecordsDatabase::cardSchedules(std::size_t& leftOut) const {
+    return ScheduleTables::cardSchedules(db_, leftOut);
+}
+
+void RecordsDatabase::recordReview(const CardScheduleRecord& after, const ReviewRecord& review) {
+    ScheduleTables::recordReview(db_, after, review);
+}
+
+void RecordsDatabase::reviews(const std::function<void(const ReviewRecord&)>& review) const {
+    ScheduleTables::reviews(db_, review);
+}
+
+std::map<std::string, std::string> RecordsDatabase::settings() const {
+    std::size_t leftOut = 0;
+    return settings(leftOut);
+}
+
+std::map<std::string, std::string> RecordsDatabase::settings(std::size_t& leftOut) const {
+    return ScheduleTables::settings(db_, leftOut);
+}
+
+void RecordsDatabase::setSetting(const std::string& key, const std::string& value) {
+    ScheduleTables::setSetting(db_, key, value);
 }

@@ -6,6 +6,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <filesystem>
+#include <map>
 
 // The player's records in one SQLite file. Every change is one transaction, kept on disk when the
 // call returns; any failure to read or write throws SQLite::Exception and leaves the file as it was.
@@ -46,13 +47,32 @@ public:
 
     std::vector<OwnCard> ownCards() const override;
     std::vector<OwnCard> ownCards(std::size_t& leftOut) const;
-    void addOwnCard(const OwnCard& card) override;
+    std::int64_t addOwnCard(const OwnCard& card) override;
+    std::vector<std::int64_t> addOwnCards(const std::vector<OwnCard>& cards) override;
+    void editOwnCard(std::int64_t id, const OwnCard& card) override;
+    void removeOwnCard(std::int64_t id) override;
 
     std::vector<std::string> rememberedWords() const override;
     std::vector<std::string> rememberedWords(std::size_t& leftOut) const;
     void setRemembered(const std::string& word, bool remembered) override;
 
     void removeOwnCardsAndMarks() override;
+
+    std::int64_t openRun(const RunRecord& run) override;
+    void recordAnswer(const AnswerRecord& answer) override;
+    void closeRun(std::int64_t runId, RunEnd end) override;
+    std::vector<ModuleProgress> progressByModule() const override;
+    std::vector<DayProgress> progressByDay(const std::string& firstDay) const override;
+    void history(const std::function<void(const HistoryRow&)>& row) const override;
+
+    std::vector<CardScheduleRecord> cardSchedules() const override;
+    std::vector<CardScheduleRecord> cardSchedules(std::size_t& leftOut) const;
+    void recordReview(const CardScheduleRecord& after, const ReviewRecord& review) override;
+    void reviews(const std::function<void(const ReviewRecord&)>& review) const override;
+
+    std::map<std::string, std::string> settings() const override;
+    std::map<std::string, std::string> settings(std::size_t& leftOut) const;
+    void setSetting(const std::string& key, const std::string& value) override;
 
 private:
     int pragmaNumber(const char* name);

@@ -19,7 +19,7 @@ constexpr std::size_t dateLength = 10;
 } // namespace
 
 const char* const bestRunColumns =
-    "module, level, score, right_answers, wrong_answers, skipped, runs, 2, best_date";
+    "module, level, score, right_answers, wrong_answers, skipped, runs, run_length, best_date";
 
 bool within(std::int64_t value, std::int64_t low, std::int64_t high) {
     return value >= low && value <= high;

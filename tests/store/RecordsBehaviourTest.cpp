@@ -18,28 +18,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-struct Kind {
-    const char* name;
-    std::function<std::unique_ptr<PlayerRecords>(const std::filesystem::path& folder)> open;
-};
-
-const Kind kinds[] = {
-    {"session", [](const std::filesystem::path&) { return std::make_unique<SessionRecords>(); }},
-    {"database",
-     [](const std::filesystem::path& folder) {
-         const auto file = RecordsFiles::databaseFile(folder);
-         if (!std::filesystem::exists(file)) {
-             RecordsDatabase::create(file);
-         }
-         return std::make_unique<RecordsDatabase>(file);
-     }},
-    {"kept", [](const std::filesystem::path& folder) { return std::make_unique<KeptRecords>(folder); }},
-};
-
-void PrintTo(const Kind& kind, std::ostream* out) {
-    *out << kind.name;
-}
-
 // A run of two questions, right as often as `score` says, wrong otherwise.
 HighScore run(std::int16_t module, std::int16_t level, std::int16_t score, const char* date) {
     const auto right =
@@ -67,7 +45,7 @@ std::vector<std::string> words(const PlayerRecords& records) {
     return texts;
 }
 
-class RecordsBehaviour : public ::testing::TestWithParam<Kind> {
+class RecordsBehaviour : public ::testing::TestWithParam<RecordsKind> {
 protected:
     std::unique_ptr<PlayerRecords> open() { return GetParam().open(folder.path()); }
 
@@ -125,7 +103,7 @@ TEST_P(RecordsBehaviour, keepOwnCardsInTheirOrderAndMarksOncePerWord) {
     EXPECT_THAT(rows(*records), ElementsAre("1/1 10 1 1 0 1 2026-03-01"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, RecordsBehaviour, ::testing::ValuesIn(kinds),
+INSTANTIATE_TEST_SUITE_P(EveryKind, RecordsBehaviour, ::testing::ValuesIn(recordsKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What is kept is there after the program ends, for the file itself and for the program's records.

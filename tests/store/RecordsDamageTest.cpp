@@ -135,12 +135,13 @@ const Case cases[] = {
      [](const fs::path& folder) {
          soundFile(folder);
          SQLite::Database file(RecordsFiles::databaseFile(folder).string(), SQLite::OPEN_READWRITE);
-         file.exec("INSERT INTO best_runs VALUES (8, 0, 99999, 2, 0, 0, 1, '2026-05-02')");
-         file.exec("INSERT INTO best_runs VALUES (9, 1, 30, 2, 0, 0, 1, '2026-05-02')");
-         file.exec("INSERT INTO best_runs VALUES (10, 0, 10, 1, 0, 0, -3, '2026-05-02')");
+         file.exec("INSERT INTO best_runs (module, level, run_length, score, right_answers, wrong_answers, "
+                   "skipped, runs, best_date) VALUES (8, 0, 2, 99999, 2, 0, 0, 1, '2026-05-02'), "
+                   "(9, 1, 2, 30, 2, 0, 0, 1, '2026-05-02'), (10, 0, 2, 10, 1, 0, 0, -3, '2026-05-02'), "
+                   "(11, 0, 70000, 10, 1, 0, 0, 1, '2026-05-02')");
      },
      true,
-     {"could not be used", "3 entries", "everything else is there"},
+     {"could not be used", "4 entries", "everything else is there"},
      false,
      1},
     // A card too long for its face was never added by the program; reading it would cost memory at

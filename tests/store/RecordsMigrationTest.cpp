@@ -60,6 +60,35 @@ void expectEveryFirstReleaseRecord(const PlayerRecords& records) {
 
 } // namespace
 
+TEST(RecordsMigration, aFirstReleaseFileOpensWithEveryRecordAndKeepsAnswersFromThen) {
+    TempFolder home;
+    const fs::path folder = firstReleaseFolder(home);
+    {
+        KeptRecords records(folder);
+        std::vector<std::string> notices;
+        records.setNoticeHandler([&notices](const std::string& text) { notices.push_back(text); });
+        EXPECT_THAT(notices, IsEmpty());
+        EXPECT_TRUE(records.saving());
+        expectEveryFirstReleaseRecord(records);
+        for (const HighScore& best : records.bestRuns()) {
+            EXPECT_EQ(best.runLength, 2) << "the first release played runs of two questions";
+        }
+        std::vector<std::int64_t> ids;
+        for (const OwnCard& card : records.ownCards()) {
+            ids.push_back(card.id);
+        }
+        EXPECT_THAT(ids, ElementsAre(1, 2, 3));
+        const std::int64_t run = records.openRun({0, 1781006400, "2026-06-01", 11, 1, 2, RunEnd::Open});
+        records.recordAnswer({run, 0, 1781006405, "2026-06-01", "bank:11/1/4", 2, AnswerMark::Right, 5});
+        records.setSetting(SettingKey::deckOrder, "shuffled");
+    }
+    EXPECT_EQ(versionOf(folder), Migrations::program().target);
+    KeptRecords again(folder);
+    expectEveryFirstReleaseRecord(again);
+    EXPECT_THAT(again.progressByModule(), SizeIs(1));
+    EXPECT_EQ(again.settings().at(SettingKey::deckOrder), "shuffled");
+}
+
 TEST(RecordsMigration, aFirstReleaseFileKeepsEveryRecordThroughAStep) {
     TempFolder home;
     const fs::path folder = firstReleaseFolder(home);
@@ -73,7 +102,7 @@ TEST(RecordsMigration, aFirstReleaseFileKeepsEveryRecordThroughAStep) {
         expectEveryFirstReleaseRecord(records);
         records.addOwnCard({"terse", "brief", ""});
     }
-    EXPECT_EQ(versionOf(folder), 2);
+    EXPECT_EQ(versionOf(folder), trial.target);
     SQLite::Database db(RecordsFiles::databaseFile(folder).string(), SQLite::OPEN_READONLY);
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM trial_rows").getInt(), 1000);
     EXPECT_EQ(db.execAndGet("SELECT sum(trial) FROM own_cards").getInt(), 4 * 7);
@@ -86,7 +115,7 @@ TEST(RecordsMigration, aNewFileTakesTheSameSteps) {
     TempFolder home;
     const fs::path folder = home.path() / "quorvex";
     KeptRecords(folder, 0, trialMigrations()).addOwnCard({"terse", "brief", ""});
-    EXPECT_EQ(versionOf(folder), 2);
+    EXPECT_EQ(versionOf(folder), trialMigrations().target);
     SQLite::Database db(RecordsFiles::databaseFile(folder).string(), SQLite::OPEN_READONLY);
     EXPECT_EQ(db.execAndGet("SELECT trial FROM own_cards").getInt(), 7);
 }
@@ -98,8 +127,7 @@ TEST(RecordsMigration, aFailingStepLeavesTheFileUntouched) {
     const fs::path folder = firstReleaseFolder(home);
     const std::string before = fileBytes(RecordsFiles::databaseFile(folder));
     Migrations failing = trialMigrations();
-    failing.target = 3;
-    failing.steps.push_back({2, [](SQLite::Database& db) {
+    failing.steps.push_back({failing.target++, [](SQLite::Database& db) {
                                  db.exec("DROP TABLE best_runs");
                                  throw std::runtime_error("the step went wrong");
                              }});

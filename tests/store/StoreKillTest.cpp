@@ -98,7 +98,7 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> wait(0, longestWaitUs);
 
-    std::set<std::string> cards, marks;
+    std::set<std::string> cards, marks, answers, reviews;
     int runs = 0;
     int bestScore = std::numeric_limits<int>::min();
     long next = 0;
@@ -108,14 +108,23 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
         const Acknowledged acknowledged = writeAndKill(folder, next, wait(random));
         EXPECT_THAT(acknowledged.notices, ::testing::IsEmpty());
         for (const long i : acknowledged.changes) {
-            const std::string word = "word" + std::to_string(i);
-            if (i % 3 == 0) {
-                cards.insert(word);
-            } else if (i % 3 == 1) {
+            switch (writerChange(i)) {
+            case WriterChange::Card:
+                cards.insert("word" + std::to_string(i));
+                break;
+            case WriterChange::Run:
                 ++runs;
                 bestScore = std::max(bestScore, static_cast<int>(writerScore(i)));
-            } else {
+                break;
+            case WriterChange::Mark:
                 marks.insert("word" + std::to_string(i - 2));
+                break;
+            case WriterChange::Answer:
+                answers.insert(writerQuestion(i));
+                break;
+            case WriterChange::Review:
+                reviews.insert(writerCard(i));
+                break;
             }
         }
         killedWhileWriting += acknowledged.changes.empty() ? 0 : 1;
@@ -126,7 +135,12 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
         reopened.setNoticeHandler([&notices](const std::string& text) { notices.push_back(text); });
         ASSERT_THAT(notices, ::testing::IsEmpty());
         ASSERT_TRUE(reopened.saving());
-        std::set<std::string> keptCards, keptMarks;
+        std::set<std::string> keptCards, keptMarks, keptAnswers, keptReviews, keptSchedules;
+        reopened.history([&keptAnswers](const HistoryRow& row) { keptAnswers.insert(row.answer.question); });
+        reopened.reviews([&keptReviews](const ReviewRecord& review) { keptReviews.insert(review.card); });
+        for (const CardScheduleRecord& schedule : reopened.cardSchedules()) {
+            keptSchedules.insert(schedule.card);
+        }
         for (const OwnCard& card : reopened.ownCards()) {
             keptCards.insert(card.word);
         }
@@ -134,6 +148,10 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
         keptMarks.insert(remembered.begin(), remembered.end());
         ASSERT_TRUE(std::includes(keptCards.begin(), keptCards.end(), cards.begin(), cards.end()));
         ASSERT_TRUE(std::includes(keptMarks.begin(), keptMarks.end(), marks.begin(), marks.end()));
+        ASSERT_TRUE(std::includes(keptAnswers.begin(), keptAnswers.end(), answers.begin(), answers.end()));
+        ASSERT_TRUE(std::includes(keptReviews.begin(), keptReviews.end(), reviews.begin(), reviews.end()));
+        // A schedule is never without its review, nor a review without its schedule.
+        ASSERT_EQ(keptSchedules, keptReviews);
         const std::vector<HighScore> best = reopened.bestRuns();
         if (runs > 0) {
             ASSERT_EQ(best.size(), 1u);
@@ -147,6 +165,8 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
     // Many kills must land while changes are being written (the others land while it starts), or
     // the test proves little.
     EXPECT_GT(killedWhileWriting, kills / 3);
+    EXPECT_THAT(answers, ::testing::Not(::testing::IsEmpty()));
+    EXPECT_THAT(reviews, ::testing::Not(::testing::IsEmpty()));
 }
 
 // Killed while it brings an earlier file up to date, the writer leaves the file at the old version
@@ -182,12 +202,14 @@ TEST(StoreKill, aKilledMigrationLeavesTheOldVersionOrTheNew) {
             midway += journal ? 1 : 0;
             EXPECT_FALSE(trialTable);
             EXPECT_EQ(cardColumns, 4);
+            EXPECT_FALSE(db.tableExists("answers"));
         } else {
             ++newVersion;
-            ASSERT_EQ(version, 2);
+            ASSERT_EQ(version, trialMigrations().target);
             ASSERT_TRUE(trialTable);
             EXPECT_EQ(db.execAndGet("SELECT count(*) FROM trial_rows").getInt(), heavyTrialRows);
             EXPECT_EQ(cardColumns, 5);
+            EXPECT_TRUE(db.tableExists("answers"));
         }
         EXPECT_GE(db.execAndGet("SELECT count(*) FROM own_cards").getInt(), 3);
         EXPECT_GE(db.execAndGet("SELECT count(*) FROM best_runs").getInt(), 5);

@@ -7,8 +7,9 @@
 // With "migrate", the records are opened with the tests' made-up version 2 (TrialMigration.h), of
 // `heavyTrialRows` rows, so that a kill can land in the middle of the migration.
 //
-// Change i adds own card "word<i>" (i % 3 == 0), records a run scoring writerScore(i) (i % 3 == 1), or
-// marks "word<i - 2>" remembered (i % 3 == 2). Prints "notice <text>" for what the player would be
+// Change i, by writerChange(i), adds own card "word<i>", records a run scoring writerScore(i), marks
+// "word<i - 2>" remembered, keeps an answer to writerQuestion(i) in a run opened at the start, or
+// grades card writerCard(i). Prints "notice <text>" for what the player would be
 // told, "cards <n>" and a "best <module>/<level> <score> runs <n> <date>" line for each best run once
 // opened, then "ack <i>" after each change.
 #include "KeptRecords.h"
@@ -55,17 +56,27 @@ int main(int argc, char* argv[]) {
         say("best " + std::to_string(best.module) + "/" + std::to_string(best.level) + " " +
             std::to_string(best.score) + " runs " + std::to_string(best.runs) + " " + best.date);
     }
+    const std::int64_t run = records.openRun({0, first, "2026-01-01", 1, 0, 32767, RunEnd::Open});
+    std::int16_t position = 0;
     for (long i = first; i < first + count; ++i) {
         const std::string word = "word" + std::to_string(i);
-        switch (i % 3) {
-        case 0:
+        switch (writerChange(i)) {
+        case WriterChange::Card:
             records.addOwnCard({word, "meaning " + std::to_string(i) + std::string(meaningBytes, '.'), ""});
             break;
-        case 1:
+        case WriterChange::Run:
             records.recordRun({1, 0, writerScore(i), 1, 1, 0, 1, "2026-01-01"});
             break;
-        default:
+        case WriterChange::Mark:
             records.setRemembered("word" + std::to_string(i - 2), true);
+            break;
+        case WriterChange::Answer:
+            records.recordAnswer(
+                {run, position++, i, "2026-01-01", writerQuestion(i), 1, AnswerMark::Wrong, 2.5});
+            break;
+        case WriterChange::Review:
+            records.recordReview({writerCard(i), 2.5, 5, 20000, i, 1, 0, 2},
+                                 {writerCard(i), i, 3, 0, 0, 0, 2.5, 5});
             break;
         }
         say("ack " + std::to_string(i));
