@@ -19,10 +19,10 @@ constexpr double longestSeconds = 24 * 60 * 60;
 // A question's identity is a short line; a longer one was never written.
 constexpr std::int64_t longestQuestion = 200;
 
-// The answers that progress counts: values within what the program writes.
+// The answers that progress counts: values within what the program writes. Each query reads one
+// index that holds every column it needs, so the bounds stay on those columns.
 std::string soundAnswer() {
-    return "mark BETWEEN 0 AND 3 AND seconds BETWEEN 0 AND " + std::to_string(longestSeconds) +
-           " AND module BETWEEN 0 AND " + std::to_string(int16Max) + " AND level BETWEEN 0 AND 2";
+    return "mark BETWEEN 0 AND 3 AND seconds BETWEEN 0 AND " + std::to_string(longestSeconds);
 }
 
 // Totals from columns answered, right, skipped, not reached, seconds summed over the answered ones,
@@ -84,8 +84,10 @@ void closeRun(SQLite::Database& db, std::int64_t runId, RunEnd end) {
 }
 
 std::vector<ModuleProgress> progressByModule(SQLite::Database& db) {
-    SQLite::Statement rows(db, std::string("SELECT module, level, ") + totalColumns + " FROM answers WHERE " +
-                                   soundAnswer() + " GROUP BY module, level ORDER BY module, level");
+    SQLite::Statement rows(db,
+                           std::string("SELECT module, level, ") + totalColumns + " FROM answers WHERE " +
+                               soundAnswer() + " AND module BETWEEN 0 AND " + std::to_string(int16Max) +
+                               " AND level BETWEEN 0 AND 2 GROUP BY module, level ORDER BY module, level");
     std::vector<ModuleProgress> progress;
     while (rows.executeStep()) {
         progress.push_back({static_cast<std::int16_t>(rows.getColumn(0).getInt()),

@@ -23,7 +23,7 @@ void KeptRecords::setNoticeHandler(NoticeHandler handler) {
     }
 }
 
-void KeptRecords::tell(std::string text) {
+void KeptRecords::tell(std::string text) const {
     if (handler_) {
         handler_(text);
     } else {
@@ -31,15 +31,38 @@ void KeptRecords::tell(std::string text) {
     }
 }
 
-void KeptRecords::failed(const std::exception& error) {
+void KeptRecords::failed(const std::exception& error) const {
     database_.reset();
     tell("Quor-vex could not save your progress to " + RecordsNotice::quoted(file_) + " (" +
          RecordsNotice::reason(error) + "). Everything saved before that is still there." +
          RecordsNotice::sessionOnly);
 }
 
-const PlayerRecords& KeptRecords::reader() const {
-    return database_ != nullptr ? static_cast<const PlayerRecords&>(*database_) : kept_;
+template <typename Read> auto KeptRecords::read(Read read) const {
+    if (database_ != nullptr) {
+        try {
+            return read(static_cast<const PlayerRecords&>(*database_));
+        } catch (const std::exception& error) {
+            failed(error);
+        }
+    }
+    return read(static_cast<const PlayerRecords&>(kept_));
+}
+
+std::vector<ModuleProgress> KeptRecords::progressByModule() const {
+    return read([](const PlayerRecords& records) { return records.progressByModule(); });
+}
+
+std::vector<DayProgress> KeptRecords::progressByDay(const std::string& firstDay) const {
+    return read([&firstDay](const PlayerRecords& records) { return records.progressByDay(firstDay); });
+}
+
+void KeptRecords::history(const std::function<void(const HistoryRow&)>& row) const {
+    read([&row](const PlayerRecords& records) { records.history(row); });
+}
+
+void KeptRecords::reviews(const std::function<void(const ReviewRecord&)>& review) const {
+    read([&review](const PlayerRecords& records) { records.reviews(review); });
 }
 
 void KeptRecords::keep(const std::function<void(PlayerRecords&)>& change) {

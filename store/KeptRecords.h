@@ -45,17 +45,13 @@ public:
     std::int64_t openRun(const RunRecord& run) override;
     void recordAnswer(const AnswerRecord& answer) override;
     void closeRun(std::int64_t runId, RunEnd end) override;
-    std::vector<ModuleProgress> progressByModule() const override { return reader().progressByModule(); }
-    std::vector<DayProgress> progressByDay(const std::string& firstDay) const override {
-        return reader().progressByDay(firstDay);
-    }
-    void history(const std::function<void(const HistoryRow&)>& row) const override { reader().history(row); }
+    std::vector<ModuleProgress> progressByModule() const override;
+    std::vector<DayProgress> progressByDay(const std::string& firstDay) const override;
+    void history(const std::function<void(const HistoryRow&)>& row) const override;
 
     std::vector<CardScheduleRecord> cardSchedules() const override { return kept_.cardSchedules(); }
     void recordReview(const CardScheduleRecord& after, const ReviewRecord& review) override;
-    void reviews(const std::function<void(const ReviewRecord&)>& review) const override {
-        reader().reviews(review);
-    }
+    void reviews(const std::function<void(const ReviewRecord&)>& review) const override;
 
     std::map<std::string, std::string> settings() const override { return kept_.settings(); }
     void setSetting(const std::string& key, const std::string& value) override;
@@ -67,14 +63,17 @@ private:
     // Writes to the file what gives an id, which the records in memory then take too; 0 where the
     // file failed, and the records in memory give the id.
     std::int64_t keepWithId(const std::function<std::int64_t(PlayerRecords&)>& change);
-    void failed(const std::exception& error);
-    void tell(std::string text);
-    // Where answers and reviews are read from.
-    const PlayerRecords& reader() const;
+    // Stops writing to the file and tells the player why.
+    void failed(const std::exception& error) const;
+    void tell(std::string text) const;
+    // Reads answers or reviews from the file while it is written, otherwise from memory. A read
+    // that fails stops the writing too, so that the player is told once and what follows agrees.
+    template <typename Read> auto read(Read read) const;
 
     std::filesystem::path file_;
-    std::unique_ptr<RecordsDatabase> database_;
+    // Reading may find the file failing, which ends writing to it.
+    mutable std::unique_ptr<RecordsDatabase> database_;
     SessionRecords kept_;
-    std::string pendingNotice_;
+    mutable std::string pendingNotice_;
     NoticeHandler handler_;
 };

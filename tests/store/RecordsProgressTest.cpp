@@ -240,3 +240,21 @@ TEST(RecordsDatabase, cardsAddedTogetherAreKeptAllOrNone) {
     EXPECT_ANY_THROW(records.addOwnCards({{"good", "fine", ""}, {"bad", "refused", ""}}));
     EXPECT_THAT(records.ownCards(), IsEmpty());
 }
+
+// The file taken away under the session's feet: progress still shows this session's answers, and
+// the player is told once.
+TEST(KeptRecords, progressThatCannotBeReadFromTheFileComesFromTheSession) {
+    TempFolder folder;
+    KeptRecords records(folder.path());
+    std::vector<std::string> notices;
+    records.setNoticeHandler([&notices](const std::string& text) { notices.push_back(text); });
+    playTwoRuns(records);
+    {
+        SQLite::Database db(RecordsFiles::databaseFile(folder.path()).string(), SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE answers");
+    }
+    expectTwoRuns(records);
+    EXPECT_FALSE(records.saving());
+    ASSERT_THAT(notices, SizeIs(1));
+    EXPECT_THAT(notices[0], ::testing::HasSubstr("kept only until you leave the program"));
+}

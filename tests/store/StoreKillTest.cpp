@@ -34,17 +34,17 @@ struct Acknowledged {
     std::vector<std::string> notices;
 };
 
-// Starts the writer from change `first` (with `more` arguments after the count), kills it after
-// `waitUs`, and returns what it acknowledged.
+// Starts the writer for `count` changes from change `first` (with `more` arguments after the count),
+// kills it after `waitUs` (or lets it end, when negative), and returns what it acknowledged.
 Acknowledged writeAndKill(const std::filesystem::path& folder, long first, int waitUs,
-                          std::vector<std::string> more = {}) {
+                          long count = changesPerStart, std::vector<std::string> more = {}) {
     int output[2];
     if (pipe(output) != 0) {
         ADD_FAILURE() << "no pipe";
         return {};
     }
     std::vector<std::string> arguments{STORE_WRITER_PATH, folder.string(), std::to_string(first),
-                                       std::to_string(changesPerStart)};
+                                       std::to_string(count)};
     arguments.insert(arguments.end(), more.begin(), more.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
@@ -60,8 +60,10 @@ Acknowledged writeAndKill(const std::filesystem::path& folder, long first, int w
         _exit(127);
     }
     close(output[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
-    kill(writer, SIGKILL);
+    if (waitUs >= 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
+        kill(writer, SIGKILL);
+    }
     int status = 0;
     waitpid(writer, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
@@ -125,6 +127,11 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
             case WriterChange::Review:
                 reviews.insert(writerCard(i));
                 break;
+            case WriterChange::Import:
+                for (int n = 0; n < writerImportCards; ++n) {
+                    cards.insert(writerImportWord(i, n));
+                }
+                break;
             }
         }
         killedWhileWriting += acknowledged.changes.empty() ? 0 : 1;
@@ -147,6 +154,15 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
         const std::vector<std::string> remembered = reopened.rememberedWords();
         keptMarks.insert(remembered.begin(), remembered.end());
         ASSERT_TRUE(std::includes(keptCards.begin(), keptCards.end(), cards.begin(), cards.end()));
+        // An import, acknowledged or not, is there whole or not at all.
+        for (const std::string& word : keptCards) {
+            if (word.rfind("import", 0) == 0) {
+                const long i = std::stol(word.substr(6));
+                for (int n = 0; n < writerImportCards; ++n) {
+                    ASSERT_TRUE(keptCards.count(writerImportWord(i, n))) << writerImportWord(i, n);
+                }
+            }
+        }
         ASSERT_TRUE(std::includes(keptMarks.begin(), keptMarks.end(), marks.begin(), marks.end()));
         ASSERT_TRUE(std::includes(keptAnswers.begin(), keptAnswers.end(), answers.begin(), answers.end()));
         ASSERT_TRUE(std::includes(keptReviews.begin(), keptReviews.end(), reviews.begin(), reviews.end()));
@@ -173,10 +189,19 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
 // with nothing of the new, or at the new one with all of it; never something between.
 TEST(StoreKill, aKilledMigrationLeavesTheOldVersionOrTheNew) {
     constexpr int migrationKills = 40;
-    constexpr int longestMigrationWaitUs = 400000;
     const unsigned seed = killSeed();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> wait(0, longestMigrationWaitUs);
+    // A start that migrates, timed whole on this machine as loaded as it is now; the kills land
+    // anywhere from before it to well after.
+    TempFolder timing;
+    std::filesystem::create_directories(timing.path() / "quorvex");
+    std::filesystem::copy_file(std::filesystem::path(STORE_FIXTURES) / "progress-version1.sqlite",
+                               RecordsFiles::databaseFile(timing.path() / "quorvex"));
+    const auto started = std::chrono::steady_clock::now();
+    writeAndKill(timing.path() / "quorvex", 0, -1, 0, {"0", "migrate"});
+    const auto wholeUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    std::uniform_int_distribution<int> wait(0, static_cast<int>(wholeUs.count() * 2));
     int oldVersion = 0;
     int newVersion = 0;
     int midway = 0; // kills that left the migration's journal behind
@@ -187,7 +212,8 @@ TEST(StoreKill, aKilledMigrationLeavesTheOldVersionOrTheNew) {
         std::filesystem::create_directories(folder);
         const std::filesystem::path file = RecordsFiles::databaseFile(folder);
         std::filesystem::copy_file(std::filesystem::path(STORE_FIXTURES) / "progress-version1.sqlite", file);
-        const Acknowledged acknowledged = writeAndKill(folder, 0, wait(random), {"0", "migrate"});
+        const Acknowledged acknowledged =
+            writeAndKill(folder, 0, wait(random), changesPerStart, {"0", "migrate"});
         EXPECT_THAT(acknowledged.notices, ::testing::IsEmpty());
 
         const bool journal = std::filesystem::exists(std::filesystem::path(file) += "-journal");

@@ -39,9 +39,14 @@ std::string fileBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 
 // What change `change` of the store writer does, in turn.
-enum class WriterChange { Card, Run, Mark, Answer, Review };
+enum class WriterChange { Card, Run, Mark, Answer, Review, Import };
 inline WriterChange writerChange(long change) {
-    return static_cast<WriterChange>(change % 5);
+    return static_cast<WriterChange>(change % 6);
+}
+// An import adds this many cards, "import<i>-<n>", all together.
+inline constexpr int writerImportCards = 3;
+inline std::string writerImportWord(long change, int n) {
+    return "import" + std::to_string(change) + "-" + std::to_string(n);
 }
 // What the store writer's answer and review of change `change` name.
 inline std::string writerQuestion(long change) {

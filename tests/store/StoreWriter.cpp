@@ -8,10 +8,10 @@
 // `heavyTrialRows` rows, so that a kill can land in the middle of the migration.
 //
 // Change i, by writerChange(i), adds own card "word<i>", records a run scoring writerScore(i), marks
-// "word<i - 2>" remembered, keeps an answer to writerQuestion(i) in a run opened at the start, or
-// grades card writerCard(i). Prints "notice <text>" for what the player would be
-// told, "cards <n>" and a "best <module>/<level> <score> runs <n> <date>" line for each best run once
-// opened, then "ack <i>" after each change.
+// "word<i - 2>" remembered, keeps an answer to writerQuestion(i) in a run opened at the start, grades
+// card writerCard(i), or imports writerImportCards cards at once. Prints "notice <text>" for what the player
+// would be told, "cards <n>" and a "best <module>/<level> <score> runs <n> <date>" line for each best run
+// once opened, then "ack <i>" after each change.
 #include "KeptRecords.h"
 #include "StoreTesting.h"
 #include "TrialMigration.h"
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -74,6 +75,14 @@ int main(int argc, char* argv[]) {
             records.recordAnswer(
                 {run, position++, i, "2026-01-01", writerQuestion(i), 1, AnswerMark::Wrong, 2.5});
             break;
+        case WriterChange::Import: {
+            std::vector<OwnCard> imported;
+            for (int n = 0; n < writerImportCards; ++n) {
+                imported.push_back({writerImportWord(i, n), "imported", ""});
+            }
+            records.addOwnCards(imported);
+            break;
+        }
         case WriterChange::Review:
             records.recordReview({writerCard(i), 2.5, 5, 20000, i, 1, 0, 2},
                                  {writerCard(i), i, 3, 0, 0, 0, 2.5, 5});
