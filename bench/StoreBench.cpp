@@ -141,6 +141,13 @@ void measure(const char* name, const fs::path& folder) {
     std::printf("%s\n", name);
     const long before = peakKiB();
     print("start's read (open)", median([&folder] { KeptRecords records(folder); }, 5));
+    print("  of which the file's check",
+          median(
+              [&folder] {
+                  SQLite::Database db(RecordsFiles::databaseFile(folder).string(), SQLite::OPEN_READONLY);
+                  db.exec("PRAGMA quick_check");
+              },
+              5));
     KeptRecords records(folder);
     print("progress by module and level", median([&records] { records.progressByModule(); }));
     print("progress of the last 30 days", median([&records] { records.progressByDay("2026-05-11"); }));
@@ -151,6 +158,13 @@ void measure(const char* name, const fs::path& folder) {
               }
               (void)dueToday;
           }));
+    std::size_t rows = 0;
+    print("history read", median(
+                              [&records, &rows] {
+                                  rows = 0;
+                                  records.history([&rows](const HistoryRow&) { ++rows; });
+                              },
+                              3));
     std::size_t bytes = 0;
     print("history as CSV",
           median(

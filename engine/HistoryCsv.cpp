@@ -1,9 +1,8 @@
 #include "HistoryCsv.h"
 
 #include <array>
+#include <cstdio>
 #include <ctime>
-#include <iomanip>
-#include <sstream>
 #include <string_view>
 
 namespace HistoryCsv {
@@ -89,13 +88,13 @@ std::string header() {
 
 std::string row(const HistoryRow& row) {
     const AnswerRecord& answer = row.answer;
-    std::ostringstream seconds;
-    seconds << std::fixed << std::setprecision(1) << answer.seconds;
+    char seconds[32] = {};
+    std::snprintf(seconds, sizeof seconds, "%.1f", answer.seconds);
     return line({std::to_string(row.run.id), localTime(row.run.startedAt), std::to_string(row.run.module),
                  std::to_string(row.run.level), std::to_string(row.run.length), endName(row.run.end),
                  std::to_string(answer.position + 1), answer.question, localTime(answer.answeredAt),
                  answer.chosen ? std::string(1, static_cast<char>('A' + *answer.chosen)) : std::string(),
-                 markName(answer.mark), seconds.str()});
+                 markName(answer.mark), seconds});
 }
 
 } // namespace HistoryCsv

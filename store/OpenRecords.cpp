@@ -152,14 +152,14 @@ std::optional<Damage> openExisting(OpenedRecords& opened, const fs::path& file,
 OpenedRecords openRecords(const fs::path& folder, std::time_t now, const Migrations& migrations) {
     OpenedRecords opened;
     const fs::path file = RecordsFiles::databaseFile(folder);
-    const auto longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
-    if (longestPathBeside(file) >= longest) {
-        leaveInPlace(opened,
-                     "Quor-vex cannot save your progress: the path of the folder " + quoted(folder) +
-                         " is too long (" + std::to_string(folder.string().size()) +
-                         " characters, where at most " +
-                         std::to_string(longest - 1 - longestPathBeside(file) + folder.string().size()) +
-                         " can be used).");
+    // SQLite opens no path of mxPathname characters or more (less a little for its own ends).
+    const auto longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - 4;
+    const std::size_t added = longestPathBeside(file) - folder.string().size();
+    if (longestPathBeside(file) > longest) {
+        leaveInPlace(opened, "Quor-vex cannot save your progress: the path of the folder " + quoted(folder) +
+                                 " is too long (" + std::to_string(folder.string().size()) +
+                                 " characters, where at most " + std::to_string(longest - added) +
+                                 " can be used).");
         return opened;
     }
     std::error_code error;

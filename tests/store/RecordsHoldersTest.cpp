@@ -10,6 +10,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <string>
+
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::SizeIs;
@@ -67,6 +70,32 @@ TEST(RecordsHolders, aPathTooLongIsNamedAsSuch) {
     ASSERT_THAT(notices, SizeIs(1));
     EXPECT_THAT(notices[0], HasSubstr("is too long"));
     EXPECT_THAT(notices[0], Not(HasSubstr("may not be written to")));
+}
+
+// The longest path the notice allows is one that works.
+TEST(RecordsHolders, theLongestPathAllowedKeepsTheRecords) {
+    TempFolder home;
+    const auto folderOfLength = [&home](std::size_t length) {
+        fs::path folder = home.path();
+        while (folder.string().size() + 1 < length) {
+            folder /= std::string(std::min<std::size_t>(200, length - folder.string().size() - 1), 'd');
+        }
+        return folder;
+    };
+    fs::path tooLong = folderOfLength(700);
+    std::string notice;
+    KeptRecords(tooLong, openedAt).setNoticeHandler([&notice](const std::string& text) { notice = text; });
+    const std::size_t at = notice.find("at most ");
+    ASSERT_NE(at, std::string::npos) << notice;
+    const std::size_t longest = std::stoul(notice.substr(at + 8));
+    for (const std::size_t length : {longest, longest + 1}) {
+        SCOPED_TRACE(length);
+        const fs::path folder = folderOfLength(length);
+        ASSERT_EQ(folder.string().size(), length);
+        KeptRecords records(folder, openedAt);
+        EXPECT_EQ(records.saving(), length == longest);
+        records.addOwnCard({"terse", "brief", ""});
+    }
 }
 
 // The data folder holds the player's history: others on the machine may not read it.
