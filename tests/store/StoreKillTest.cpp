@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -101,6 +102,7 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
     std::uniform_int_distribution<int> wait(0, longestWaitUs);
 
     std::set<std::string> cards, marks, answers, reviews;
+    std::map<std::string, std::string> edited; // word -> meaning, of cards acknowledged added and edited
     int runs = 0;
     int bestScore = std::numeric_limits<int>::min();
     long next = 0;
@@ -132,6 +134,11 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
                     cards.insert(writerImportWord(i, n));
                 }
                 break;
+            case WriterChange::Edit:
+                if (cards.count("word" + std::to_string(i - writerEditBack)) != 0) {
+                    edited["word" + std::to_string(i - writerEditBack)] = writerEdited(i);
+                }
+                break;
             }
         }
         killedWhileWriting += acknowledged.changes.empty() ? 0 : 1;
@@ -150,6 +157,9 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
         }
         for (const OwnCard& card : reopened.ownCards()) {
             keptCards.insert(card.word);
+            const auto edit = edited.find(card.word);
+            ASSERT_TRUE(edit == edited.end() || card.meaning == edit->second)
+                << card.word << ": " << card.meaning;
         }
         const std::vector<std::string> remembered = reopened.rememberedWords();
         keptMarks.insert(remembered.begin(), remembered.end());
@@ -183,6 +193,7 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
     EXPECT_GT(killedWhileWriting, kills / 3);
     EXPECT_THAT(answers, ::testing::Not(::testing::IsEmpty()));
     EXPECT_THAT(reviews, ::testing::Not(::testing::IsEmpty()));
+    EXPECT_THAT(edited, ::testing::Not(::testing::IsEmpty()));
 }
 
 // Killed while it brings an earlier file up to date, the writer leaves the file at the old version

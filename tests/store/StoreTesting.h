@@ -39,9 +39,14 @@ std::string fileBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 
 // What change `change` of the store writer does, in turn.
-enum class WriterChange { Card, Run, Mark, Answer, Review, Import };
+enum class WriterChange { Card, Run, Mark, Answer, Review, Import, Edit };
 inline WriterChange writerChange(long change) {
-    return static_cast<WriterChange>(change % 6);
+    return static_cast<WriterChange>(change % 7);
+}
+// An edit gives the card of the change this many before it (a Card change) writerEdited(i).
+inline constexpr long writerEditBack = 6;
+inline std::string writerEdited(long change) {
+    return "edited " + std::to_string(change);
 }
 // An import adds this many cards, "import<i>-<n>", all together.
 inline constexpr int writerImportCards = 3;

@@ -9,9 +9,10 @@
 //
 // Change i, by writerChange(i), adds own card "word<i>", records a run scoring writerScore(i), marks
 // "word<i - 2>" remembered, keeps an answer to writerQuestion(i) in a run opened at the start, grades
-// card writerCard(i), or imports writerImportCards cards at once. Prints "notice <text>" for what the player
-// would be told, "cards <n>" and a "best <module>/<level> <score> runs <n> <date>" line for each best run
-// once opened, then "ack <i>" after each change.
+// card writerCard(i), imports writerImportCards cards at once, or gives the card of change
+// i - writerEditBack, where there is one, the meaning writerEdited(i). Prints "notice <text>" for what the
+// player would be told, "cards <n>" and a "best <module>/<level> <score> runs <n> <date>" line for each best
+// run once opened, then "ack <i>" after each change.
 #include "KeptRecords.h"
 #include "StoreTesting.h"
 #include "TrialMigration.h"
@@ -83,6 +84,13 @@ int main(int argc, char* argv[]) {
             records.addOwnCards(imported);
             break;
         }
+        case WriterChange::Edit:
+            for (const OwnCard& card : records.ownCards()) {
+                if (card.word == "word" + std::to_string(i - writerEditBack)) {
+                    records.editOwnCard(card.id, {card.word, writerEdited(i), ""});
+                }
+            }
+            break;
         case WriterChange::Review:
             records.recordReview({writerCard(i), 2.5, 5, 20000, i, 1, 0, 2},
                                  {writerCard(i), i, 3, 0, 0, 0, 2.5, 5});
