@@ -11,7 +11,7 @@ set(CPACK_PACKAGE_VENDOR "Quor-vex")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "timed practice game for competitive entrance exams")
 # Debian wants the long description in lines of at most 80 columns; CPack indents each line.
 string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
-       "Quor-vex 4.0 drills candidates of competitive entrance exams (IIM-CAT, CET,"
+       "Quor-vex ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR} drills candidates of competitive entrance exams (IIM-CAT, CET,"
        "XLRI, GRE, GMAT, SAT) with runs of multiple-choice questions in maths, data"
        "interpretation, reasoning and verbal ability, at three levels, against a"
        "one-minute countdown with negative marking. A flash-card window and a"

@@ -2,6 +2,7 @@
 
 #include "Level.h"
 #include "QuestionContent.h"
+#include "QuestionPicture.h"
 
 #include <utility>
 
@@ -17,7 +18,15 @@ void fillQuestionBank(QuestionBank& bank) {
         for (const ContentRow& row : rows) {
             bank.setRow(row.module, static_cast<int>(level), row.slot, row.question, row.options[0],
                         row.options[1], row.options[2], row.options[3], row.answer);
+            bank.setSolution(row.module, static_cast<int>(level), row.slot, row.solution);
         }
+    }
+    // A picture question's captions and answer letter are what its data says.
+    for (const QuestionPicture& picture : questionPictures()) {
+        const PictureKey key = pictureKey(picture);
+        bank.setRow(picture.module, picture.level, picture.slot, picture.fileName, key.captions[0],
+                    key.captions[1], key.captions[2], key.captions[3], key.answer);
+        bank.setSolution(picture.module, picture.level, picture.slot, picture.solution);
     }
 }
 

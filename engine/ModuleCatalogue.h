@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // What a tree entry is, by what a click on it and the start control do.
 enum class NodeKind : std::uint8_t {
@@ -31,6 +32,8 @@ struct CatalogueEntry {
     std::string_view key;
     std::string_view caption;
     std::string_view parent; // empty for the root only
+    // The module number by which the bank holds the entry's questions: "m0" to "m25" carry 0 to 25.
+    std::optional<std::int16_t> module;
     NodeKind kind = NodeKind::Welcome;
     // What the hints box says while the entry is selected: a method for a quiz module, what the
     // entry offers for the others.
@@ -49,7 +52,7 @@ const std::array<CatalogueEntry, catalogueSize>& moduleCatalogue();
 // The entry with this key, or nullptr; keys compare as exact, case-sensitive text.
 const CatalogueEntry* findCatalogueEntry(std::string_view key);
 
-// The number written in the keys "m0" to "m25"; no other key has one.
+// The module number of the entry with this key ("m0" to "m25"); no other key has one.
 std::optional<std::int16_t> moduleNumber(std::string_view key);
 
 // The keys whose start control plays a run.
@@ -57,6 +60,9 @@ bool isQuizModule(std::string_view key);
 
 // The quiz modules that ask their questions as pictures.
 bool isPictureModule(std::string_view key);
+
+// The module numbers of the picture modules, in the tree's order.
+std::vector<std::int16_t> pictureModules();
 
 // The entry's hint; empty for a key the tree does not have.
 std::string_view hintFor(std::string_view key);

@@ -11,7 +11,7 @@ namespace {
 
 } // namespace
 
-QuestionBank::QuestionBank() : rows_(rowCount) {}
+QuestionBank::QuestionBank() : rows_(rowCount), solutions_(rowCount) {}
 
 const QuestionRow& QuestionBank::row(int module, int level, int slot) const {
     assert(inRange(module, level, slot));
@@ -36,8 +36,21 @@ void QuestionBank::setRow(int module, int level, int slot, std::string_view ques
     r[FieldAnswer] = answer;
 }
 
+const std::string& QuestionBank::solution(int module, int level, int slot) const {
+    assert(inRange(module, level, slot));
+    return solutions_[static_cast<std::size_t>(rowIndex(module, level, slot))];
+}
+
+void QuestionBank::setSolution(int module, int level, int slot, std::string_view text) {
+    assert(inRange(module, level, slot));
+    solutions_[static_cast<std::size_t>(rowIndex(module, level, slot))] = text;
+}
+
 void QuestionBank::clear() {
     for (auto& r : rows_) {
         r = QuestionRow{};
+    }
+    for (auto& s : solutions_) {
+        s.clear();
     }
 }

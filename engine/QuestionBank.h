@@ -14,7 +14,7 @@ enum QuestionField : int {
     FieldOption3 = 3,
     FieldOption4 = 4,
     FieldAnswer = 5, // "a" to "d", the position of the right option
-    FieldUnused = 6,
+    FieldUnused = 6, // kept empty; a row's worked solution is held beside the row, see solution()
 };
 
 using QuestionRow = std::array<std::string, 7>;
@@ -44,8 +44,13 @@ public:
                 std::string_view option2, std::string_view option3, std::string_view option4,
                 std::string_view answer);
 
+    // The row's worked solution, plain text with lines joined by '\n'; empty where none was set.
+    const std::string& solution(int module, int level, int slot) const;
+    void setSolution(int module, int level, int slot, std::string_view text);
+
     void clear();
 
 private:
     std::vector<QuestionRow> rows_;
+    std::vector<std::string> solutions_; // by row index, like rows_
 };

@@ -101,9 +101,10 @@ void drawCheatSheet(QPainter& p, const QRect& rect) {
                QStringLiteral("Ends in 5: 65² = 6×7 | 25 = 4225"),
                QStringLiteral("1 + 2 + … + n = n(n + 1)/2")},
               13);
-    drawLines(
-        p, QRect(body.left() + half, body.top(), half, body.height()),
-        {QStringLiteral("×5 = ×10 ÷ 2;   ×25 = ×100 ÷ 4"), QStringLiteral("×11: 43 × 11 = 4 | 4+3 | 3 = 473"),
-         QStringLiteral("÷3 or ÷9: the digit sum divides"), QStringLiteral("÷4: the last two digits divide")},
-        13);
+    drawLines(p, QRect(body.left() + half, body.top(), half, body.height()),
+              {QStringLiteral("×5 = ×10 ÷ 2;   ×25 = ×100 ÷ 4"),
+               QStringLiteral("×11: 43 × 11 = 4 | 4+3 | 3 = 473"),
+               QStringLiteral("n ÷3 (÷9) if its digit sum ÷3 (÷9)"),
+               QStringLiteral("n ÷4 if its last two digits ÷4")},
+              13);
 }

@@ -1,5 +1,6 @@
 // The pictures of the main window's pages and its Next, Skip and Quit looks.
 #include "Picture.h"
+#include "ProductVersion.h"
 #include "Style.h"
 
 #include <QPainter>
@@ -35,7 +36,7 @@ void drawProductList(QPainter& p) {
                  {QStringLiteral("Product"), QStringLiteral("What it does"), QStringLiteral("Runs on")},
                  columns, true);
     const QList<QStringList> rows{
-        {QStringLiteral("Quor-vex 4.0"),
+        {QString::fromUtf8(appTitle),
          QStringLiteral(
              "Timed practice in Maths, Data Interpretation, Reasoning and Verbal, with flash cards and a "
              "maths poster"),

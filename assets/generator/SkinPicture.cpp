@@ -4,6 +4,7 @@
 #include "LayoutQt.h"
 #include "Outline.h"
 #include "Picture.h"
+#include "ProductVersion.h"
 #include "Style.h"
 
 #include <QPainter>
@@ -26,7 +27,7 @@ QRect columnPanel(const Layout::Control& first, const Layout::Control& last, int
 }
 
 void drawCaptionBar(QPainter& p) {
-    Style::drawWindowTitleBar(p, skinSize.width(), captionBottom, QStringLiteral("Quor-vex 4.0"));
+    Style::drawWindowTitleBar(p, skinSize.width(), captionBottom, QString::fromUtf8(appTitle));
     // The boxes fill their hot spots, which lie below the cut-away strip and clear of the rounded
     // corner, so every pixel of both shows and takes the click.
     const QRect minimiseBox = LayoutQt::rect(L::LabelMainMinimize);

@@ -1,5 +1,6 @@
 // The splash picture shown at start-up and the closing picture shown on leaving.
 #include "Picture.h"
+#include "ProductVersion.h"
 #include "Style.h"
 
 #include <QPainter>
@@ -34,7 +35,7 @@ void drawSplash(QPainter& p) {
     p.drawPath(triangle);
     p.restore();
     Style::drawText(p, QRect(shown.left() + 18, shown.top() + 22, 300, 46), Qt::AlignLeft | Qt::AlignVCenter,
-                    QStringLiteral("Quor-vex 4.0"), Style::font(Face::Serif, 38, true), lightGold);
+                    QString::fromUtf8(appTitle), Style::font(Face::Serif, 38, true), lightGold);
     p.fillRect(QRect(shown.left() + 20, shown.top() + 74, 190, 2), Style::gold);
     Style::drawText(p, QRect(shown.left() + 20, shown.top() + 84, 280, 44), Qt::AlignLeft | Qt::TextWordWrap,
                     QStringLiteral("Timed practice for competitive entrance examinations"),
@@ -63,7 +64,7 @@ void drawSplash(QPainter& p) {
 }
 
 void drawEndScreen(QPainter& p) {
-    Style::drawTitleBar(p, QRect(0, 0, 393, 60), QStringLiteral("Quor-vex 4.0"), 26);
+    Style::drawTitleBar(p, QRect(0, 0, 393, 60), QString::fromUtf8(appTitle), 26);
     Style::drawText(p, QRect(24, 80, 345, 34), Qt::AlignLeft | Qt::AlignVCenter,
                     QStringLiteral("Thank you for practising."), Style::font(Face::Serif, 20, true),
                     Style::gold);

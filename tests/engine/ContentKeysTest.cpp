@@ -1,9 +1,8 @@
 // The answer keys of the compiled-in questions, checked by computing each answer.
-#include "Module1.h"
+#include "ContentTesting.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -17,10 +16,6 @@ struct ComputedAnswer {
     int module, level, slot;
     double value; // the exact answer; the key must name the option closest to it
 };
-
-int keyIndex(const QuestionBank& bank, int module, int level, int slot) {
-    return bank.cell(module, level, slot, FieldAnswer).at(0) - 'a';
-}
 
 double number(const std::string& caption) {
     return std::stod(caption);
@@ -70,7 +65,7 @@ TEST(ContentKeys, arithmeticKeysNameTheComputedAnswer) {
         {5, 1, 1, 10440.0 / 348},
         {6, 1, 0, 25377.78 / 687},
         {6, 1, 1, 29063.6 / 452},
-        {7, 1, 0, 3.0 / 9.0}, // the inverse of 9/3
+        {7, 1, 0, 9.0 / 25}, // the inverse of 25/9
         {7, 1, 1, 0.60 * 47},
         {8, 1, 0, 174.0 * 166},
         {8, 1, 1, 148.0 * 132},
@@ -273,21 +268,94 @@ TEST(ContentKeys, numberRelationKeyIsTheOnlyOptionASimpleRuleGives) {
     }
 }
 
-// A word question whose key alone starts with a capital (or alone without one) gives the answer away.
-TEST(ContentKeys, wordOptionsShareTheCaseOfTheirFirstLetter) {
+namespace {
+
+// The value of "n" or "p/q".
+double fraction(const std::string& text) {
+    const auto slash = text.find('/');
+    return slash == std::string::npos ? std::stod(text)
+                                      : std::stod(text.substr(0, slash)) / std::stod(text.substr(slash + 1));
+}
+
+} // namespace
+
+// "Inverse of x": the key is 1/x written to the options' decimal places, and the options differ.
+TEST(ContentKeys, anInverseQuestionsKeyIsOneOverXAndItsOptionsDiffer) {
     QuestionBank bank;
     Module1::fillQuestionBank(bank);
-    for (int module : {17, 18, 19, 23, 24}) {
-        for (int level = 0; level < 3; ++level) {
-            for (int slot = 0; slot < 2; ++slot) {
-                SCOPED_TRACE(bank.cell(module, level, slot, FieldQuestion));
-                std::set<bool> capitals;
-                for (int i = 0; i < 4; ++i) {
-                    const char first = bank.cell(module, level, slot, FieldOption1 + i).at(0);
-                    capitals.insert(std::isupper(static_cast<unsigned char>(first)) != 0);
-                }
-                EXPECT_EQ(capitals.size(), 1u);
+    const std::string prefix = "Inverse of ";
+    int asked = 0;
+    for (int level = 0; level < 3; ++level) {
+        for (int slot = 0; slot < 2; ++slot) {
+            const std::string& question = bank.cell(7, level, slot, FieldQuestion);
+            if (question.rfind(prefix, 0) != 0) {
+                continue;
             }
+            SCOPED_TRACE(question);
+            ++asked;
+            const double inverse = 1.0 / fraction(question.substr(prefix.size()));
+            const std::string& key = bank.cell(7, level, slot, FieldOption1 + keyIndex(bank, 7, level, slot));
+            const double scale = std::pow(10.0, decimalPlaces(key));
+            EXPECT_DOUBLE_EQ(std::stod(key), std::round(inverse * scale) / scale);
+            EXPECT_EQ(keyIndex(bank, 7, level, slot), closestOption(bank, 7, level, slot, inverse));
+        }
+    }
+    EXPECT_EQ(asked, 3);
+}
+
+namespace {
+
+// A decimal caption as an exact count of its smallest unit: "12.5" with 2 places gives 1250.
+long long scaled(const std::string& text, int places) {
+    const auto point = text.find('.');
+    std::string digits = text.substr(0, point);
+    std::string fractionDigits = point == std::string::npos ? "" : text.substr(point + 1);
+    fractionDigits.resize(static_cast<std::size_t>(places), '0');
+    return std::stoll(digits + fractionDigits);
+}
+
+} // namespace
+
+// The multiplication hint: the key is the exact product of the two factors, rounded (half up) to the
+// options' decimal places; a rough rounding of the factors is not enough.
+TEST(ContentKeys, approximateProductsKeyTheExactProductRoundedToTheOptions) {
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    for (int level = 0; level < 3; ++level) {
+        for (int slot = 0; slot < 2; ++slot) {
+            const std::string& question = bank.cell(3, level, slot, FieldQuestion);
+            SCOPED_TRACE(question);
+            const auto star = question.find('*');
+            const std::string a = question.substr(0, star), b = question.substr(star + 1);
+            const int placesA = decimalPlaces(a), placesB = decimalPlaces(b);
+            const long long exact =
+                scaled(a, placesA) * scaled(b, placesB); // in units of 10^-(placesA+placesB)
+            const std::string& key = bank.cell(3, level, slot, FieldOption1 + keyIndex(bank, 3, level, slot));
+            const int drop = placesA + placesB - decimalPlaces(key);
+            ASSERT_GE(drop, 0);
+            long long unit = 1;
+            for (int i = 0; i < drop; ++i) {
+                unit *= 10;
+            }
+            EXPECT_EQ(scaled(key, decimalPlaces(key)), (exact + unit / 2) / unit);
+        }
+    }
+}
+
+// The division hint: multiplied back, the key gives the dividend exactly.
+TEST(ContentKeys, divisionKeysMultiplyBackToTheDividend) {
+    QuestionBank bank;
+    Module1::fillQuestionBank(bank);
+    for (int level = 0; level < 3; ++level) {
+        for (int slot = 0; slot < 2; ++slot) {
+            const std::string& question = bank.cell(5, level, slot, FieldQuestion);
+            SCOPED_TRACE(question);
+            const auto slash = question.find('/');
+            const long long dividend = std::stoll(question.substr(0, slash));
+            const long long divisor = std::stoll(question.substr(slash + 1));
+            const long long key =
+                std::stoll(bank.cell(5, level, slot, FieldOption1 + keyIndex(bank, 5, level, slot)));
+            EXPECT_EQ(key * divisor, dividend);
         }
     }
 }

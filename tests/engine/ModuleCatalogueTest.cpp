@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 TEST(ModuleCatalogue, holdsThe36EntriesInTreeOrderWithUniqueKeysAndKnownParents) {
     const auto& entries = moduleCatalogue();
@@ -84,6 +85,21 @@ TEST(ModuleCatalogue, givesModuleNumbersAndKindsByKey) {
     }
 }
 
+// Each entry carries its module number; the key "m" followed by n is the entry of module n, for n to 25.
+TEST(ModuleCatalogue, anEntrysModuleNumberIsTheNumberItsKeyWrites) {
+    std::set<std::int16_t> numbers;
+    for (const auto& entry : moduleCatalogue()) {
+        SCOPED_TRACE(std::string(entry.key));
+        if (entry.module) {
+            EXPECT_EQ(entry.key, "m" + std::to_string(*entry.module));
+            EXPECT_TRUE(numbers.insert(*entry.module).second);
+        }
+    }
+    EXPECT_EQ(numbers.size(), 26u);
+    EXPECT_EQ(*numbers.begin(), 0);
+    EXPECT_EQ(*numbers.rbegin(), 25);
+}
+
 // The widgets branch on these kinds and flags only; each rule below ties them to what the tree and the
 // bank hold, so that an entry added with the wrong kind shows here.
 TEST(ModuleCatalogue, quizModulesAreTheNumberedEntriesExceptThePoster) {
@@ -109,6 +125,7 @@ TEST(ModuleCatalogue, onlyQuizModulesAskPicturesOrKeepToMedium) {
     }
     EXPECT_FALSE(isPictureModule("m30"));
     EXPECT_FALSE(isQuizModule("m30"));
+    EXPECT_EQ(pictureModules(), (std::vector<std::int16_t>{11, 12, 13, 20, 21, 22, 25}));
 }
 
 // Picture modules name a picture at every level; the other modules ask text.

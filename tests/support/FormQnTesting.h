@@ -6,6 +6,7 @@
 #include "ImageFiles.h"
 #include "MainWindowHarness.h"
 #include "Module1.h"
+#include "ModuleCatalogue.h"
 
 #include <QColor>
 #include <QDir>
@@ -100,8 +101,7 @@ public:
         QuestionBank bank;
         Module1::fillQuestionBank(bank);
         const QSize sizes[] = {{605, 385}, {545, 310}};
-        for (const auto& key : {"m11", "m12", "m13", "m20", "m21", "m22", "m25"}) {
-            const int module = QString::fromLatin1(key).mid(1).toInt();
+        for (const int module : pictureModules()) {
             for (int slot = 0; slot < 2; ++slot) {
                 const std::string& name = bank.cell(module, 1, slot, FieldQuestion);
                 writePicture(path, QString::fromStdString(name), sizes[slot], questionPictureColour(slot));

@@ -179,7 +179,7 @@ void FormQnRunTest::wholePictureRunThenATextRun() {
 
 void FormQnRunTest::everyPictureModuleShowsItsPicture_data() {
     QTest::addColumn<int>("module");
-    for (int module : {11, 12, 13, 20, 21, 22, 25}) {
+    for (const int module : pictureModules()) {
         QTest::addRow("m%d", module) << module;
     }
 }

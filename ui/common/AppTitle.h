@@ -1,4 +1,6 @@
 #pragma once
 
+#include "ProductVersion.h"
+
 // The main window's caption and the caption of every message box.
-inline constexpr char AppTitle[] = "Quor-vex 4.0";
+inline constexpr const auto& AppTitle = appTitle;

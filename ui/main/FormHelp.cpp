@@ -29,7 +29,7 @@ const char* const helpStyle = R"(
 
 const char* const helpHtml = R"(
 <p class="title">How to play</p>
-<p>Quor-vex 4.0 trains you for competitive exams with short runs of questions: two questions in one
+<p>%1 trains you for competitive exams with short runs of questions: two questions in one
 minute, at the level you choose.</p>
 
 <p class="head">Modules and levels</p>
@@ -124,5 +124,5 @@ QString FormHelp::helpText() {
     const QString style = QString::fromUtf8(helpStyle).arg(LayoutQt::colour(Palette::gold).name(),
                                                            LayoutQt::colour(Palette::slate).name(),
                                                            LayoutQt::colour(Palette::strip).name());
-    return style + QString::fromUtf8(helpHtml);
+    return style + QString::fromUtf8(helpHtml).arg(QString::fromUtf8(AppTitle));
 }

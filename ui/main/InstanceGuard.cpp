@@ -1,5 +1,6 @@
 #include "InstanceGuard.h"
 
+#include "ProductVersion.h"
 #include "SocketOwner.h"
 
 #include <QSocketNotifier>
@@ -102,7 +103,7 @@ InstanceGuard::~InstanceGuard() {
 }
 
 std::string InstanceGuard::defaultName() {
-    return "quorvex-4.0-" + std::to_string(::geteuid());
+    return "quorvex-" + std::string(appVersion) + "-" + std::to_string(::geteuid());
 }
 
 void InstanceGuard::claim(const std::string& name) {

@@ -10,9 +10,10 @@ bool passPreviousInstanceGuard(const InstanceGuard& guard, const ProcessEnd& end
     if (!guard.anotherCopyRunning()) {
         return true;
     }
-    QMessageBox message(QMessageBox::NoIcon, QString::fromUtf8(AppTitle),
-                        QStringLiteral("One instance of Quor-vex 4.0 is already open."),
-                        QMessageBox::NoButton);
+    QMessageBox message(
+        QMessageBox::NoIcon, QString::fromUtf8(AppTitle),
+        QStringLiteral("One instance of %1 is already open.").arg(QString::fromUtf8(AppTitle)),
+        QMessageBox::NoButton);
     setPlainStandardButtons(message, QMessageBox::Ok);
     message.setObjectName(QStringLiteral("MessageAlreadyOpen"));
     message.exec();

@@ -124,7 +124,35 @@ std::array<std::string, 4> captionsOf(const ChartQuestion& chart) {
     return chart.captions;
 }
 
+namespace {
+
+// A caption such as "-12.5" or "15.0" in hundredths; nothing for text that is no such number.
+std::optional<long long> captionHundredths(const std::string& caption) {
+    const bool negative = !caption.empty() && caption.front() == '-';
+    const std::string digits = caption.substr(negative ? 1 : 0);
+    const auto point = digits.find('.');
+    const std::string whole = digits.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+    const auto allDigits = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || whole.size() > 12 || fraction.size() > 2 || !allDigits(whole) ||
+        !allDigits(fraction) || (point != std::string::npos && fraction.empty())) {
+        return std::nullopt;
+    }
+    const long long value = std::stoll(whole) * 100 + std::stoll((fraction + "00").substr(0, 2));
+    return negative ? -value : value;
+}
+
+} // namespace
+
+// Options write the answer in the format they share ("15.0" beside "12.5"), so they are compared as numbers.
 int answerIndex(const ChartQuestion& chart) {
-    const std::optional<std::string> answer = chartAnswer(chart);
-    return answer ? uniqueIndexOf(chart.captions, *answer) : -1;
+    const std::optional<long long> answer = hundredths(chart);
+    if (!answer) {
+        return -1;
+    }
+    std::array<std::optional<long long>, 4> values;
+    std::transform(chart.captions.begin(), chart.captions.end(), values.begin(), captionHundredths);
+    return uniqueIndexOf(values, std::optional<long long>(*answer));
 }

@@ -13,14 +13,16 @@ using PictureData =
     std::variant<ChartQuestion, SeriesQuestion, TransformQuestion, OddTurnQuestion, OddFigureQuestion,
                  DifferentFigureQuestion, AnalogyQuestion, FillQuestion, ErrorQuestion, JumbledQuestion>;
 
-// A question asked as a picture: the file the bank names, where the bank holds it, and the
-// data the picture is drawn from.
+// A question asked as a picture: the file the bank names, where the bank holds it, the data the
+// picture is drawn from, and the worked solution. The data is the one source of the bank row's option
+// captions and answer letter (pictureKey), and of the picture the generator draws.
 struct QuestionPicture {
     std::string fileName;
     int module = 0;
     int level = 0;
     int slot = 0;
     PictureData data;
+    std::string solution; // as ContentRow::solution
 };
 
 // What the picture's data says the bank row must hold.

@@ -1,6 +1,7 @@
-// Each question picture is drawn from data that also computes its answer; the answer and the
-// option captions the data gives must be the ones the question bank holds for that picture.
-#include "Module1.h"
+// Each question picture is drawn from data that also computes its answer; the bank's row of the picture
+// holds the captions and the answer the data gives, and the data must pick one option.
+#include "ContentTesting.h"
+#include "ModuleCatalogue.h"
 #include "OptionLetters.h"
 #include "QuestionPicture.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <set>
@@ -19,13 +21,6 @@ void PrintTo(const QuestionPicture& picture, std::ostream* out) {
 }
 
 namespace {
-
-const QuestionBank& filledBank() {
-    static QuestionBank bank;
-    static const bool filled = (Module1::fillQuestionBank(bank), true);
-    (void)filled;
-    return bank;
-}
 
 class QuestionPictureKey : public testing::TestWithParam<QuestionPicture> {};
 
@@ -53,13 +48,12 @@ INSTANTIATE_TEST_SUITE_P(AllPictures, QuestionPictureKey, testing::ValuesIn(ques
 // A picture the bank names but nobody draws would show nothing in the game.
 TEST(QuestionPictureList, everyPictureTheBankNamesIsDrawnExactlyOnce) {
     const QuestionBank& bank = filledBank();
-    const std::set<int> pictureModules{11, 12, 13, 20, 21, 22, 25};
     std::multiset<std::string> drawn;
     for (const QuestionPicture& picture : questionPictures()) {
         drawn.insert(picture.fileName);
     }
     int named = 0;
-    for (int module : pictureModules) {
+    for (const std::int16_t module : pictureModules()) {
         for (int level = 0; level < QuestionBank::levelCount; ++level) {
             for (int slot = 0; slot < QuestionBank::slotCount; ++slot) {
                 const std::string& name = bank.cell(module, level, slot, FieldQuestion);
@@ -172,6 +166,55 @@ TEST(JumbledSentences, onlyTheOpeningPartHasACapitalAndOnlyTheClosingPartTheFull
         }
     }
     EXPECT_EQ(sentences, 6);
+}
+
+// With five parts there are orders enough for every option to open with the opening part and close with the
+// closing one, so the capital and the full stop decide nothing on their own.
+TEST(JumbledSentences, everyOptionOfAFivePartSentenceOpensAndClosesRight) {
+    int sentences = 0;
+    for (const QuestionPicture& picture : questionPictures()) {
+        const auto* jumbled = std::get_if<JumbledQuestion>(&picture.data);
+        if (jumbled == nullptr || jumbled->parts.size() != 5) {
+            continue;
+        }
+        SCOPED_TRACE(picture.fileName);
+        ++sentences;
+        const std::string order = sentenceOrder(*jumbled);
+        for (const std::string& caption : jumbled->captions) {
+            EXPECT_EQ(caption.front(), order.front()) << caption;
+            EXPECT_EQ(caption.back(), order.back()) << caption;
+        }
+    }
+    EXPECT_EQ(sentences, 4);
+}
+
+// An odd-figure question has one rule: no other feature (odd or even dots or sides, shading, dots fewer
+// than sides) singles out a figure other than the key.
+TEST(OddFigures, noSecondFeatureSinglesOutAnotherFigure) {
+    const std::vector<std::function<int(const Figure&)>> features{
+        [](const Figure& f) { return f.dots % 2; },
+        [](const Figure& f) { return f.sides % 2; },
+        [](const Figure& f) { return f.shaded ? 1 : 0; },
+        [](const Figure& f) { return f.dots < f.sides ? 1 : 0; },
+        [](const Figure& f) { return f.dots > f.sides ? 1 : 0; },
+    };
+    for (const QuestionPicture& picture : questionPictures()) {
+        const auto* odd = std::get_if<OddFigureQuestion>(&picture.data);
+        if (odd == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(picture.fileName);
+        const int key = answerIndex(*odd);
+        for (std::size_t f = 0; f < features.size(); ++f) {
+            std::array<int, 4> values{};
+            std::transform(odd->figures.begin(), odd->figures.end(), values.begin(), features[f]);
+            for (int i = 0; i < 4; ++i) {
+                const auto same =
+                    std::count(values.begin(), values.end(), values[static_cast<std::size_t>(i)]);
+                EXPECT_FALSE(same == 1 && i != key) << "feature " << f << " singles out figure " << i;
+            }
+        }
+    }
 }
 
 TEST_P(QuestionPictureKey, noTwoOptionsOfThePictureLookAlike) {
