@@ -127,7 +127,10 @@ void seed(const fs::path& folder) {
             answer.reset();
         }
     }
-    SQLite::Statement schedule(db, "INSERT INTO card_schedules VALUES (?, 5.5, 5, ?, 1781006400, 3, 0, 2)");
+    SQLite::Statement schedule(
+        db, "INSERT INTO card_schedules (card, state, stability, difficulty, due_day, "
+            "last_review_day, introduced_day, reps, lapses) VALUES (?, 2, 5.5, 5, ?, 20590, "
+            "20500, 3, 0)");
     for (int c = 0; c < cards; ++c) {
         schedule.bind(1, "deck:word" + std::to_string(c));
         schedule.bind(2, 20600 + c % 60);
@@ -153,7 +156,7 @@ void measure(const char* name, const fs::path& folder) {
     print("progress of the last 30 days", median([&records] { records.progressByDay("2026-05-11"); }));
     print("the day's due cards", median([&records] {
               int dueToday = 0;
-              for (const CardScheduleRecord& schedule : records.cardSchedules()) {
+              for (const auto& [card, schedule] : records.cardSchedules()) {
                   dueToday += schedule.dueDay <= 20630 ? 1 : 0;
               }
               (void)dueToday;
@@ -186,9 +189,10 @@ void measure(const char* name, const fs::path& folder) {
     print("one grade kept, with its commit",
           median(
               [&records, &grade] {
-                  const std::string card = "deck:word" + std::to_string(grade++);
-                  records.recordReview({card, 9, 5, 20640, 1781006400, 4, 0, 2},
-                                       {card, 1781006400, 3, 10, 5.5, 5, 9, 5});
+                  const CardKey card{CardKey::Origin::BuiltIn, "word" + std::to_string(grade++)};
+                  records.keepReview(
+                      card, {CardState::Review, 9, 5, 20640, 20630, 20500, 4, 0},
+                      {card, 20630, 1781006400, Grade::Good, 10, CardState::Review, 5.5, 5, 9, 5});
               },
               10));
     std::printf("  CSV of the history: %zu bytes; peak memory grew by %ld KiB\n", bytes, peakKiB() - before);

@@ -2,7 +2,7 @@
 
 #include "HighScores.h"
 #include "RunRecords.h"
-#include "ScheduleRecords.h"
+#include "schedule/ScheduleRecords.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,12 +29,10 @@ inline constexpr const char* requestedRetention = "requested retention";
 
 // What a player earns and keeps from one day to the next: the best run of each module, level and
 // run length, every answer of every run, their own flash cards, the cards marked remembered, the
-// deck's schedule and the settings. A call that changes something has kept the change when it
-// returns (one transaction), or, where nothing can be written, keeps it until the program ends.
-class PlayerRecords {
+// deck's schedule with its review log, and the settings. A call that changes something has kept the change
+// when it returns (one transaction), or, where nothing can be written, keeps it until the program ends.
+class PlayerRecords : public ScheduleRecords {
 public:
-    virtual ~PlayerRecords() = default;
-
     // By module, then level, then run length; `runs` counts every run played there, `date` is the
     // best run's day.
     virtual std::vector<HighScore> bestRuns() const = 0;
@@ -51,7 +49,8 @@ public:
     virtual std::vector<std::int64_t> addOwnCards(const std::vector<OwnCard>& cards) = 0;
     // Gives the own card `id` the texts of `card`; nothing where there is no such card.
     virtual void editOwnCard(std::int64_t id, const OwnCard& card) = 0;
-    // Removes the own card `id` with its schedule; its reviews stay in the log.
+    // Removes the own card `id` with its schedule; its reviews stay in the log. An edit that changes
+    // the word takes the card's schedule along.
     virtual void removeOwnCard(std::int64_t id) = 0;
 
     // Words of cards, built-in or own, marked remembered; a word is at most once.
@@ -74,12 +73,8 @@ public:
     // Every kept answer with its run, by run, then position.
     virtual void history(const std::function<void(const HistoryRow&)>& row) const = 0;
 
-    // The schedule of every card reviewed so far, by card key.
-    virtual std::vector<CardScheduleRecord> cardSchedules() const = 0;
-    // Keeps a review: the card's schedule after it and its line in the log, together.
-    virtual void recordReview(const CardScheduleRecord& after, const ReviewRecord& review) = 0;
-    // The log of reviews, oldest first.
-    virtual void reviews(const std::function<void(const ReviewRecord&)>& review) const = 0;
+    // The deck's schedule (ScheduleRecords), and the log of reviews, oldest first.
+    virtual void reviews(const std::function<void(const ReviewLogEntry&)>& entry) const = 0;
 
     // The settings kept, by SettingKey; a setting never set is missing.
     virtual std::map<std::string, std::string> settings() const = 0;

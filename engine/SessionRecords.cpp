@@ -67,18 +67,26 @@ void SessionRecords::addOwnCardAs(std::int64_t id, const OwnCard& card) {
 
 void SessionRecords::editOwnCard(std::int64_t id, const OwnCard& card) {
     for (OwnCard& own : snapshot_.ownCards) {
-        if (own.id == id) {
-            own = card;
-            own.id = id;
+        if (own.id != id) {
+            continue;
         }
+        auto schedule = snapshot_.schedules.extract(CardKey{CardKey::Origin::Own, own.word});
+        if (!schedule.empty()) {
+            schedule.key() = CardKey{CardKey::Origin::Own, card.word};
+            snapshot_.schedules.insert_or_assign(schedule.key(), schedule.mapped());
+        }
+        own = card;
+        own.id = id;
     }
 }
 
 void SessionRecords::removeOwnCard(std::int64_t id) {
+    for (const OwnCard& own : snapshot_.ownCards) {
+        if (own.id == id) {
+            snapshot_.schedules.erase(CardKey{CardKey::Origin::Own, own.word});
+        }
+    }
     std::erase_if(snapshot_.ownCards, [id](const OwnCard& card) { return card.id == id; });
-    std::erase_if(snapshot_.schedules, [key = ownCardKey(id)](const CardScheduleRecord& schedule) {
-        return schedule.card == key;
-    });
 }
 
 void SessionRecords::setRemembered(const std::string& word, bool remembered) {
@@ -95,7 +103,7 @@ void SessionRecords::removeOwnCardsAndMarks() {
     snapshot_.ownCards.clear();
     snapshot_.remembered.clear();
     std::erase_if(snapshot_.schedules,
-                  [](const CardScheduleRecord& schedule) { return schedule.card.rfind("own:", 0) == 0; });
+                  [](const auto& schedule) { return schedule.first.origin == CardKey::Origin::Own; });
 }
 
 std::int64_t SessionRecords::openRun(const RunRecord& run) {
@@ -178,22 +186,15 @@ void SessionRecords::history(const std::function<void(const HistoryRow&)>& row) 
     }
 }
 
-void SessionRecords::recordReview(const CardScheduleRecord& after, const ReviewRecord& review) {
-    auto& schedules = snapshot_.schedules;
-    const auto it =
-        std::lower_bound(schedules.begin(), schedules.end(), after.card,
-                         [](const CardScheduleRecord& s, const std::string& card) { return s.card < card; });
-    if (it != schedules.end() && it->card == after.card) {
-        *it = after;
-    } else {
-        schedules.insert(it, after);
-    }
-    reviews_.push_back(review);
+void SessionRecords::keepReview(const CardKey& card, const CardSchedule& schedule,
+                                const ReviewLogEntry& entry) {
+    snapshot_.schedules[card] = schedule;
+    reviews_.push_back(entry);
 }
 
-void SessionRecords::reviews(const std::function<void(const ReviewRecord&)>& review) const {
-    for (const ReviewRecord& kept : reviews_) {
-        review(kept);
+void SessionRecords::reviews(const std::function<void(const ReviewLogEntry&)>& entry) const {
+    for (const ReviewLogEntry& kept : reviews_) {
+        entry(kept);
     }
 }
 

@@ -10,7 +10,7 @@ struct RecordsSnapshot {
     std::vector<HighScore> bestRuns;
     std::vector<OwnCard> ownCards;
     std::vector<std::string> remembered;
-    std::vector<CardScheduleRecord> schedules;
+    std::map<CardKey, CardSchedule> schedules;
     std::map<std::string, std::string> settings;
 };
 
@@ -44,9 +44,9 @@ public:
     std::vector<DayProgress> progressByDay(const std::string& firstDay) const override;
     void history(const std::function<void(const HistoryRow&)>& row) const override;
 
-    std::vector<CardScheduleRecord> cardSchedules() const override { return snapshot_.schedules; }
-    void recordReview(const CardScheduleRecord& after, const ReviewRecord& review) override;
-    void reviews(const std::function<void(const ReviewRecord&)>& review) const override;
+    std::map<CardKey, CardSchedule> cardSchedules() const override { return snapshot_.schedules; }
+    void keepReview(const CardKey& card, const CardSchedule& schedule, const ReviewLogEntry& entry) override;
+    void reviews(const std::function<void(const ReviewLogEntry&)>& entry) const override;
 
     std::map<std::string, std::string> settings() const override { return snapshot_.settings; }
     void setSetting(const std::string& key, const std::string& value) override;
@@ -62,7 +62,7 @@ private:
     RecordsSnapshot snapshot_; // its best runs are in scores_
     std::vector<RunRecord> runs_;
     std::vector<AnswerRecord> answers_;
-    std::vector<ReviewRecord> reviews_;
+    std::vector<ReviewLogEntry> reviews_;
     std::int64_t lastCardId_ = 0;
     std::int64_t lastRunId_ = 0;
 };

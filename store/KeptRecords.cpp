@@ -61,8 +61,8 @@ void KeptRecords::history(const std::function<void(const HistoryRow&)>& row) con
     read([&row](const PlayerRecords& records) { records.history(row); });
 }
 
-void KeptRecords::reviews(const std::function<void(const ReviewRecord&)>& review) const {
-    read([&review](const PlayerRecords& records) { records.reviews(review); });
+void KeptRecords::reviews(const std::function<void(const ReviewLogEntry&)>& entry) const {
+    read([&entry](const PlayerRecords& records) { records.reviews(entry); });
 }
 
 void KeptRecords::keep(const std::function<void(PlayerRecords&)>& change) {
@@ -155,8 +155,8 @@ void KeptRecords::closeRun(std::int64_t runId, RunEnd end) {
     keep([runId, end](PlayerRecords& records) { records.closeRun(runId, end); });
 }
 
-void KeptRecords::recordReview(const CardScheduleRecord& after, const ReviewRecord& review) {
-    keep([&after, &review](PlayerRecords& records) { records.recordReview(after, review); });
+void KeptRecords::keepReview(const CardKey& card, const CardSchedule& schedule, const ReviewLogEntry& entry) {
+    keep([&card, &schedule, &entry](PlayerRecords& records) { records.keepReview(card, schedule, entry); });
 }
 
 void KeptRecords::setSetting(const std::string& key, const std::string& value) {

@@ -49,9 +49,9 @@ public:
     std::vector<DayProgress> progressByDay(const std::string& firstDay) const override;
     void history(const std::function<void(const HistoryRow&)>& row) const override;
 
-    std::vector<CardScheduleRecord> cardSchedules() const override { return kept_.cardSchedules(); }
-    void recordReview(const CardScheduleRecord& after, const ReviewRecord& review) override;
-    void reviews(const std::function<void(const ReviewRecord&)>& review) const override;
+    std::map<CardKey, CardSchedule> cardSchedules() const override { return kept_.cardSchedules(); }
+    void keepReview(const CardKey& card, const CardSchedule& schedule, const ReviewLogEntry& entry) override;
+    void reviews(const std::function<void(const ReviewLogEntry&)>& entry) const override;
 
     std::map<std::string, std::string> settings() const override { return kept_.settings(); }
     void setSetting(const std::string& key, const std::string& value) override;

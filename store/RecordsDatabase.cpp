@@ -184,21 +184,38 @@ std::vector<std::int64_t> RecordsDatabase::addOwnCards(const std::vector<OwnCard
     return ids;
 }
 
+std::optional<std::string> RecordsDatabase::ownWord(std::int64_t id) {
+    SQLite::Statement word(db_, "SELECT word FROM own_cards WHERE id = ?");
+    word.bind(1, id);
+    return word.executeStep() ? std::optional(word.getColumn(0).getString()) : std::nullopt;
+}
+
 void RecordsDatabase::editOwnCard(std::int64_t id, const OwnCard& card) {
+    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
+    const std::optional<std::string> word = ownWord(id);
+    if (!word) {
+        return;
+    }
     SQLite::Statement edit(db_, "UPDATE own_cards SET word = ?, meaning = ?, example = ? WHERE id = ?");
     edit.bind(1, card.word);
     edit.bind(2, card.meaning);
     edit.bind(3, card.example);
     edit.bind(4, id);
     edit.exec();
+    ScheduleTables::moveOwnSchedule(db_, *word, card.word);
+    transaction.commit();
 }
 
 void RecordsDatabase::removeOwnCard(std::int64_t id) {
     SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
+    const std::optional<std::string> word = ownWord(id);
+    if (!word) {
+        return;
+    }
     SQLite::Statement remove(db_, "DELETE FROM own_cards WHERE id = ?");
     remove.bind(1, id);
     remove.exec();
-    ScheduleTables::removeOwnSchedules(db_, id);
+    ScheduleTables::moveOwnSchedule(db_, *word, "");
     transaction.commit();
 }
 
@@ -233,7 +250,7 @@ void RecordsDatabase::removeOwnCardsAndMarks() {
     SQLite::Transaction transaction(db_);
     db_.exec("DELETE FROM own_cards");
     db_.exec("DELETE FROM remembered");
-    ScheduleTables::removeOwnSchedules(db_, 0);
+    ScheduleTables::removeOwnSchedules(db_);
     transaction.commit();
 }
 
@@ -261,21 +278,22 @@ void RecordsDatabase::history(const std::function<void(const HistoryRow&)>& row)
     AnswerTables::history(db_, row);
 }
 
-std::vector<CardScheduleRecord> RecordsDatabase::cardSchedules() const {
+std::map<CardKey, CardSchedule> RecordsDatabase::cardSchedules() const {
     std::size_t leftOut = 0;
     return cardSchedules(leftOut);
 }
 
-std::vector<CardScheduleRecord> RecordsDatabase::cardSchedules(std::size_t& leftOut) const {
+std::map<CardKey, CardSchedule> RecordsDatabase::cardSchedules(std::size_t& leftOut) const {
     return ScheduleTables::cardSchedules(db_, leftOut);
 }
 
-void RecordsDatabase::recordReview(const CardScheduleRecord& after, const ReviewRecord& review) {
-    ScheduleTables::recordReview(db_, after, review);
+void RecordsDatabase::keepReview(const CardKey& card, const CardSchedule& schedule,
+                                 const ReviewLogEntry& entry) {
+    ScheduleTables::keepReview(db_, card, schedule, entry);
 }
 
-void RecordsDatabase::reviews(const std::function<void(const ReviewRecord&)>& review) const {
-    ScheduleTables::reviews(db_, review);
+void RecordsDatabase::reviews(const std::function<void(const ReviewLogEntry&)>& entry) const {
+    ScheduleTables::reviews(db_, entry);
 }
 
 std::map<std::string, std::string> RecordsDatabase::settings() const {

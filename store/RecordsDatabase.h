@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 // The player's records in one SQLite file. Every change is one transaction, kept on disk when the
 // call returns; any failure to read or write throws SQLite::Exception and leaves the file as it was.
@@ -65,10 +66,10 @@ public:
     std::vector<DayProgress> progressByDay(const std::string& firstDay) const override;
     void history(const std::function<void(const HistoryRow&)>& row) const override;
 
-    std::vector<CardScheduleRecord> cardSchedules() const override;
-    std::vector<CardScheduleRecord> cardSchedules(std::size_t& leftOut) const;
-    void recordReview(const CardScheduleRecord& after, const ReviewRecord& review) override;
-    void reviews(const std::function<void(const ReviewRecord&)>& review) const override;
+    std::map<CardKey, CardSchedule> cardSchedules() const override;
+    std::map<CardKey, CardSchedule> cardSchedules(std::size_t& leftOut) const;
+    void keepReview(const CardKey& card, const CardSchedule& schedule, const ReviewLogEntry& entry) override;
+    void reviews(const std::function<void(const ReviewLogEntry&)>& entry) const override;
 
     std::map<std::string, std::string> settings() const override;
     std::map<std::string, std::string> settings(std::size_t& leftOut) const;
@@ -76,6 +77,8 @@ public:
 
 private:
     int pragmaNumber(const char* name);
+    // The word of own card `id`, or nothing.
+    std::optional<std::string> ownWord(std::int64_t id);
 
     // Reading never changes the file, but SQLiteCpp's statements need a non-const connection.
     mutable SQLite::Database db_;

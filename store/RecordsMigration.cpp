@@ -89,23 +89,27 @@ CREATE TABLE answers (
 CREATE INDEX answers_by_module ON answers (module, level, mark, seconds);
 CREATE INDEX answers_by_day ON answers (day, mark, seconds);
 
+-- The scheduler's state of each card graded so far, and the log of grades, as plain values.
 CREATE TABLE card_schedules (
     card TEXT PRIMARY KEY,
+    state INTEGER NOT NULL,
     stability REAL NOT NULL,
     difficulty REAL NOT NULL,
     due_day INTEGER NOT NULL,
-    last_review INTEGER NOT NULL,
+    last_review_day INTEGER NOT NULL,
+    introduced_day INTEGER NOT NULL,
     reps INTEGER NOT NULL,
-    lapses INTEGER NOT NULL,
-    state INTEGER NOT NULL
+    lapses INTEGER NOT NULL
 );
 CREATE INDEX card_schedules_by_due ON card_schedules (due_day);
 CREATE TABLE reviews (
     id INTEGER PRIMARY KEY,
     card TEXT NOT NULL,
+    day INTEGER NOT NULL,
     reviewed_at INTEGER NOT NULL,
     grade INTEGER NOT NULL,
-    elapsed_days REAL NOT NULL,
+    elapsed_days INTEGER NOT NULL,
+    state_before INTEGER NOT NULL,
     stability_before REAL NOT NULL,
     difficulty_before REAL NOT NULL,
     stability_after REAL NOT NULL,

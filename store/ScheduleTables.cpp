@@ -6,8 +6,10 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace ScheduleTables {
 
@@ -15,97 +17,128 @@ namespace {
 
 using StoredValues::within;
 
-// A card key is "deck:" or "own:" and a word or an id.
-constexpr std::size_t longestCardKey = OwnCardLimits::word + 5;
+// A card key is "deck:" or "own:" and a word.
+constexpr std::int64_t longestCardKey = OwnCardLimits::word + 5;
 // Settings are short words and numbers.
 constexpr std::int64_t longestSetting = 100;
-// The model's stability is in days and its difficulty from 1 to 10; anything else was never kept.
+// The model's stability is in days, its difficulty from 1 to 10 (0 before a card's first grade).
 constexpr double longestStability = 1e6;
+constexpr std::int64_t intMax = std::numeric_limits<int>::max();
 
 bool sound(double value, double low, double high) {
     return std::isfinite(value) && value >= low && value <= high;
 }
 
+CardKey ownKey(const std::string& word) {
+    return {CardKey::Origin::Own, word};
+}
+
 } // namespace
 
-std::vector<CardScheduleRecord> cardSchedules(SQLite::Database& db, std::size_t& leftOut) {
-    SQLite::Statement rows(
-        db, "SELECT length(card) <= ?1, CASE WHEN length(card) <= ?1 THEN card END, stability, "
-            "difficulty, due_day, last_review, reps, lapses, state FROM card_schedules ORDER BY card");
-    rows.bind(1, static_cast<std::int64_t>(longestCardKey));
-    std::vector<CardScheduleRecord> schedules;
-    constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();
+std::map<CardKey, CardSchedule> cardSchedules(SQLite::Database& db, std::size_t& leftOut) {
+    SQLite::Statement rows(db,
+                           "SELECT CASE WHEN length(card) <= ? THEN card END, state, stability, difficulty, "
+                           "due_day, last_review_day, introduced_day, reps, lapses FROM card_schedules");
+    rows.bind(1, longestCardKey);
+    std::map<CardKey, CardSchedule> schedules;
     while (rows.executeStep()) {
-        CardScheduleRecord kept;
+        const std::optional<CardKey> card =
+            rows.getColumn(0).isNull() ? std::nullopt : CardKey::fromText(rows.getColumn(0).getString());
+        std::array<std::int64_t, 6> whole{};
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            whole[i] = rows.getColumn(i == 0 ? 1 : static_cast<int>(i) + 3).getInt64();
+        }
+        const auto [state, due, last, introduced, reps, lapses] = whole;
         const double stability = rows.getColumn(2).getDouble();
         const double difficulty = rows.getColumn(3).getDouble();
-        const std::int64_t dueDay = rows.getColumn(4).getInt64();
-        const std::int64_t reps = rows.getColumn(6).getInt64();
-        const std::int64_t lapses = rows.getColumn(7).getInt64();
-        const std::int64_t state = rows.getColumn(8).getInt64();
-        if (rows.getColumn(0).getInt() == 0 || !sound(stability, 0, longestStability) ||
-            !sound(difficulty, 0, 10) || !within(dueDay, 0, int32Max) || !within(reps, 0, int32Max) ||
-            !within(lapses, 0, reps) || !within(state, 0, 3)) {
+        if (!card || !within(state, 0, 3) || !sound(stability, 0, longestStability) ||
+            !sound(difficulty, 0, 10) || !within(due, 0, intMax) || !within(last, 0, intMax) ||
+            !within(introduced, 0, intMax) || !within(reps, 0, intMax) || !within(lapses, 0, reps)) {
             ++leftOut;
             continue;
         }
-        schedules.push_back({rows.getColumn(1).getString(), stability, difficulty,
-                             static_cast<std::int32_t>(dueDay), rows.getColumn(5).getInt64(),
-                             static_cast<std::int32_t>(reps), static_cast<std::int32_t>(lapses),
-                             static_cast<std::int8_t>(state)});
+        schedules[*card] = {static_cast<CardState>(state),
+                            stability,
+                            difficulty,
+                            static_cast<int>(due),
+                            static_cast<int>(last),
+                            static_cast<int>(introduced),
+                            static_cast<int>(reps),
+                            static_cast<int>(lapses)};
     }
     return schedules;
 }
 
-void recordReview(SQLite::Database& db, const CardScheduleRecord& after, const ReviewRecord& review) {
+void keepReview(SQLite::Database& db, const CardKey& card, const CardSchedule& schedule,
+                const ReviewLogEntry& entry) {
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-    SQLite::Statement schedule(db,
-                               "INSERT OR REPLACE INTO card_schedules (card, stability, difficulty, due_day, "
-                               "last_review, reps, lapses, state) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    schedule.bind(1, after.card);
-    schedule.bind(2, after.stability);
-    schedule.bind(3, after.difficulty);
-    schedule.bind(4, after.dueDay);
-    schedule.bind(5, after.lastReview);
-    schedule.bind(6, after.reps);
-    schedule.bind(7, after.lapses);
-    schedule.bind(8, after.state);
-    schedule.exec();
-    SQLite::Statement log(
-        db, "INSERT INTO reviews (card, reviewed_at, grade, elapsed_days, stability_before, "
-            "difficulty_before, stability_after, difficulty_after) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    log.bind(1, review.card);
-    log.bind(2, review.at);
-    log.bind(3, review.grade);
-    log.bind(4, review.elapsedDays);
-    log.bind(5, review.stabilityBefore);
-    log.bind(6, review.difficultyBefore);
-    log.bind(7, review.stabilityAfter);
-    log.bind(8, review.difficultyAfter);
+    SQLite::Statement keep(db, "INSERT OR REPLACE INTO card_schedules (card, state, stability, difficulty, "
+                               "due_day, last_review_day, introduced_day, reps, lapses) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    keep.bind(1, card.text());
+    keep.bind(2, static_cast<int>(schedule.state));
+    keep.bind(3, schedule.stability);
+    keep.bind(4, schedule.difficulty);
+    keep.bind(5, schedule.dueDay);
+    keep.bind(6, schedule.lastReviewDay);
+    keep.bind(7, schedule.introducedDay);
+    keep.bind(8, schedule.reps);
+    keep.bind(9, schedule.lapses);
+    keep.exec();
+    SQLite::Statement log(db,
+                          "INSERT INTO reviews (card, day, reviewed_at, grade, elapsed_days, state_before, "
+                          "stability_before, difficulty_before, stability_after, difficulty_after) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    log.bind(1, entry.card.text());
+    log.bind(2, entry.day);
+    log.bind(3, entry.time);
+    log.bind(4, static_cast<int>(entry.grade));
+    log.bind(5, entry.elapsedDays);
+    log.bind(6, static_cast<int>(entry.stateBefore));
+    log.bind(7, entry.stabilityBefore);
+    log.bind(8, entry.difficultyBefore);
+    log.bind(9, entry.stabilityAfter);
+    log.bind(10, entry.difficultyAfter);
     log.exec();
     transaction.commit();
 }
 
-void reviews(SQLite::Database& db, const std::function<void(const ReviewRecord&)>& review) {
+void reviews(SQLite::Database& db, const std::function<void(const ReviewLogEntry&)>& entry) {
     SQLite::Statement rows(
-        db, "SELECT card, reviewed_at, grade, elapsed_days, stability_before, difficulty_before, "
-            "stability_after, difficulty_after FROM reviews WHERE length(card) <= ? AND grade "
-            "BETWEEN 1 AND 4 ORDER BY reviewed_at, id");
-    rows.bind(1, static_cast<std::int64_t>(longestCardKey));
+        db, "SELECT card, day, reviewed_at, grade, elapsed_days, state_before, stability_before, "
+            "difficulty_before, stability_after, difficulty_after FROM reviews WHERE "
+            "length(card) <= ? AND grade BETWEEN 1 AND 4 AND state_before BETWEEN 0 AND 3 AND "
+            "day BETWEEN 0 AND ?2 AND elapsed_days BETWEEN 0 AND ?2 ORDER BY reviewed_at, id");
+    rows.bind(1, longestCardKey);
+    rows.bind(2, intMax);
     while (rows.executeStep()) {
-        review({rows.getColumn(0).getString(), rows.getColumn(1).getInt64(),
-                static_cast<std::int8_t>(rows.getColumn(2).getInt()), rows.getColumn(3).getDouble(),
-                rows.getColumn(4).getDouble(), rows.getColumn(5).getDouble(), rows.getColumn(6).getDouble(),
-                rows.getColumn(7).getDouble()});
+        const std::optional<CardKey> card = CardKey::fromText(rows.getColumn(0).getString());
+        if (!card) {
+            continue;
+        }
+        entry({*card, rows.getColumn(1).getInt(), rows.getColumn(2).getInt64(),
+               static_cast<Grade>(rows.getColumn(3).getInt()), rows.getColumn(4).getInt(),
+               static_cast<CardState>(rows.getColumn(5).getInt()), rows.getColumn(6).getDouble(),
+               rows.getColumn(7).getDouble(), rows.getColumn(8).getDouble(), rows.getColumn(9).getDouble()});
     }
 }
 
-void removeOwnSchedules(SQLite::Database& db, std::int64_t id) {
-    SQLite::Statement remove(db, id == 0 ? "DELETE FROM card_schedules WHERE card LIKE 'own:%'"
-                                         : "DELETE FROM card_schedules WHERE card = ?");
-    if (id != 0) {
-        remove.bind(1, ownCardKey(id));
+void moveOwnSchedule(SQLite::Database& db, const std::string& word, const std::string& newWord) {
+    SQLite::Statement move(db, newWord.empty()
+                                   ? "DELETE FROM card_schedules WHERE card = ?1"
+                                   : "UPDATE OR REPLACE card_schedules SET card = ?2 WHERE card = ?1");
+    move.bind(1, ownKey(word).text());
+    if (!newWord.empty()) {
+        move.bind(2, ownKey(newWord).text());
     }
+    move.exec();
+}
+
+void removeOwnSchedules(SQLite::Database& db) {
+    SQLite::Statement remove(db, "DELETE FROM card_schedules WHERE substr(card, 1, ?1) = ?2");
+    const std::string prefix = ownKey("").text();
+    remove.bind(1, static_cast<std::int64_t>(prefix.size()));
+    remove.bind(2, prefix);
     remove.exec();
 }
 

@@ -69,10 +69,11 @@ std::vector<std::string> historyOf(const PlayerRecords& records) {
 
 std::vector<std::string> schedulesOf(const PlayerRecords& records) {
     std::vector<std::string> rows;
-    for (const CardScheduleRecord& s : records.cardSchedules()) {
+    for (const auto& [card, s] : records.cardSchedules()) {
         std::ostringstream out;
-        out << s.card << " S" << s.stability << " D" << s.difficulty << " due " << s.dueDay << " reps "
-            << s.reps << " lapses " << s.lapses << " state " << static_cast<int>(s.state);
+        out << card.text() << " state " << static_cast<int>(s.state) << " S" << s.stability << " D"
+            << s.difficulty << " due " << s.dueDay << " last " << s.lastReviewDay << " first "
+            << s.introducedDay << " reps " << s.reps << " lapses " << s.lapses;
         rows.push_back(out.str());
     }
     return rows;
@@ -80,11 +81,12 @@ std::vector<std::string> schedulesOf(const PlayerRecords& records) {
 
 std::vector<std::string> reviewsOf(const PlayerRecords& records) {
     std::vector<std::string> rows;
-    records.reviews([&rows](const ReviewRecord& r) {
+    records.reviews([&rows](const ReviewLogEntry& r) {
         std::ostringstream out;
-        out << r.card << " grade " << static_cast<int>(r.grade) << " after " << r.elapsedDays << " d: S"
-            << r.stabilityBefore << ">" << r.stabilityAfter << " D" << r.difficultyBefore << ">"
-            << r.difficultyAfter;
+        out << r.card.text() << " day " << r.day << " at " << r.time - noon << " grade "
+            << static_cast<int>(r.grade) << " after " << r.elapsedDays << " d from state "
+            << static_cast<int>(r.stateBefore) << ": S" << r.stabilityBefore << ">" << r.stabilityAfter
+            << " D" << r.difficultyBefore << ">" << r.difficultyAfter;
         rows.push_back(out.str());
     });
     return rows;
@@ -115,25 +117,36 @@ void expectTwoRuns(const PlayerRecords& records) {
                                                 "3/0 of 2 ended 0: #1 bank:11/1/1 D 0 3 s 2026-06-02"));
 }
 
-CardScheduleRecord schedule(const std::string& card, double stability, std::int32_t due, std::int32_t reps) {
-    return {card, stability, 5.5, due, noon, reps, 0, 2};
+const CardKey zeal{CardKey::Origin::BuiltIn, "zeal"};
+const CardKey ownTerse{CardKey::Origin::Own, "terse"};
+
+CardSchedule schedule(double stability, int due, int reps) {
+    return {CardState::Review, stability, 5.5, due, 20600, 20596, reps, 0};
+}
+
+ReviewLogEntry entry(const CardKey& card, int day, std::int64_t after, Grade grade, int elapsed,
+                     double stabilityBefore, double stabilityAfter) {
+    return {card,           day, noon + after, grade, elapsed, CardState::Review, stabilityBefore, 5.5,
+            stabilityAfter, 5.25};
 }
 
 void reviewTwoCards(PlayerRecords& records) {
-    records.recordReview(schedule(builtInCardKey("zeal"), 3.2, 20610, 1),
-                         {builtInCardKey("zeal"), noon, 3, 0, 0, 0, 3.2, 5.5});
-    records.recordReview(schedule(ownCardKey(4), 1.5, 20606, 1),
-                         {ownCardKey(4), noon + 60, 1, 0, 0, 0, 1.5, 6.25});
-    records.recordReview(schedule(builtInCardKey("zeal"), 9.5, 20620, 2),
-                         {builtInCardKey("zeal"), noon + 86400 * 4, 4, 4, 3.2, 5.5, 9.5, 5.5});
+    records.keepReview(zeal, schedule(3.2, 20603, 1), entry(zeal, 20600, 0, Grade::Good, 0, 0, 3.2));
+    records.keepReview(ownTerse, schedule(1.5, 20601, 1),
+                       entry(ownTerse, 20600, 60, Grade::Again, 0, 0, 1.5));
+    records.keepReview(zeal, schedule(9.5, 20613, 2),
+                       entry(zeal, 20604, 86400 * 4, Grade::Easy, 4, 3.2, 9.5));
 }
 
 void expectTwoCards(const PlayerRecords& records) {
-    EXPECT_THAT(schedulesOf(records), ElementsAre("deck:zeal S9.5 D5.5 due 20620 reps 2 lapses 0 state 2",
-                                                  "own:4 S1.5 D5.5 due 20606 reps 1 lapses 0 state 2"));
-    EXPECT_THAT(reviewsOf(records), ElementsAre("deck:zeal grade 3 after 0 d: S0>3.2 D0>5.5",
-                                                "own:4 grade 1 after 0 d: S0>1.5 D0>6.25",
-                                                "deck:zeal grade 4 after 4 d: S3.2>9.5 D5.5>5.5"));
+    EXPECT_THAT(schedulesOf(records),
+                ElementsAre("deck:zeal state 2 S9.5 D5.5 due 20613 last 20600 first 20596 reps 2 lapses 0",
+                            "own:terse state 2 S1.5 D5.5 due 20601 last 20600 first 20596 reps 1 lapses 0"));
+    EXPECT_THAT(
+        reviewsOf(records),
+        ElementsAre("deck:zeal day 20600 at 0 grade 3 after 0 d from state 2: S0>3.2 D5.5>5.25",
+                    "own:terse day 20600 at 60 grade 1 after 0 d from state 2: S0>1.5 D5.5>5.25",
+                    "deck:zeal day 20604 at 345600 grade 4 after 4 d from state 2: S3.2>9.5 D5.5>5.25"));
 }
 
 class RecordsProgress : public ::testing::TestWithParam<RecordsKind> {
@@ -171,15 +184,18 @@ TEST_P(RecordsProgress, settingsKeepTheirLastValue) {
                             std::pair<const std::string, std::string>("run length", "20")));
 }
 
-// An id names a card in the schedule and the log: a removed card's id is never given again.
+// A removed card's id is never given again; an own card's schedule follows its word.
 TEST_P(RecordsProgress, ownCardsAreEditedAndRemovedByTheirId) {
     auto records = open();
     const std::int64_t terse = records->addOwnCard({"terse", "brief", ""});
     const std::vector<std::int64_t> imported =
         records->addOwnCards({{"zeal", "energy", ""}, {"abate", "lessen", ""}});
     ASSERT_THAT(imported, SizeIs(2));
-    records->recordReview(schedule(ownCardKey(imported[1]), 2, 20606, 1),
-                          {ownCardKey(imported[1]), noon, 3, 0, 0, 0, 2, 5});
+    const CardKey ownZeal{CardKey::Origin::Own, "zeal"};
+    const CardKey ownAbate{CardKey::Origin::Own, "abate"};
+    records->keepReview(ownZeal, schedule(2, 20606, 1), entry(ownZeal, 20600, 0, Grade::Good, 0, 0, 2));
+    records->keepReview(ownAbate, schedule(2, 20606, 1), entry(ownAbate, 20600, 0, Grade::Good, 0, 0, 2));
+    records->keepReview(zeal, schedule(2, 20606, 1), entry(zeal, 20600, 0, Grade::Good, 0, 0, 2));
     records->editOwnCard(imported[0], {"zealous", "full of energy", "A zealous helper."});
     records->removeOwnCard(imported[1]);
     const std::int64_t later = records->addOwnCard({"candid", "frank", ""});
@@ -191,8 +207,14 @@ TEST_P(RecordsProgress, ownCardsAreEditedAndRemovedByTheirId) {
     EXPECT_THAT(cards, ElementsAre(std::to_string(terse) + " terse: brief",
                                    std::to_string(imported[0]) + " zealous: full of energy",
                                    std::to_string(later) + " candid: frank"));
-    EXPECT_THAT(records->cardSchedules(), IsEmpty());
-    EXPECT_THAT(reviewsOf(*records), SizeIs(1));
+    std::vector<std::string> scheduled;
+    for (const auto& [card, kept] : records->cardSchedules()) {
+        scheduled.push_back(card.text());
+    }
+    EXPECT_THAT(scheduled, ElementsAre("deck:zeal", "own:zealous"));
+    EXPECT_THAT(reviewsOf(*records), SizeIs(3));
+    records->removeOwnCardsAndMarks();
+    EXPECT_THAT(records->cardSchedules(), SizeIs(1));
 }
 
 TEST_P(RecordsProgress, aBestRunIsKeptForEachRunLength) {

@@ -127,7 +127,7 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
                 answers.insert(writerQuestion(i));
                 break;
             case WriterChange::Review:
-                reviews.insert(writerCard(i));
+                reviews.insert(writerCard(i).text());
                 break;
             case WriterChange::Import:
                 for (int n = 0; n < writerImportCards; ++n) {
@@ -151,9 +151,10 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
         ASSERT_TRUE(reopened.saving());
         std::set<std::string> keptCards, keptMarks, keptAnswers, keptReviews, keptSchedules;
         reopened.history([&keptAnswers](const HistoryRow& row) { keptAnswers.insert(row.answer.question); });
-        reopened.reviews([&keptReviews](const ReviewRecord& review) { keptReviews.insert(review.card); });
-        for (const CardScheduleRecord& schedule : reopened.cardSchedules()) {
-            keptSchedules.insert(schedule.card);
+        reopened.reviews(
+            [&keptReviews](const ReviewLogEntry& entry) { keptReviews.insert(entry.card.text()); });
+        for (const auto& [card, schedule] : reopened.cardSchedules()) {
+            keptSchedules.insert(card.text());
         }
         for (const OwnCard& card : reopened.ownCards()) {
             keptCards.insert(card.word);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schedule/CardKey.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -57,8 +59,8 @@ inline std::string writerImportWord(long change, int n) {
 inline std::string writerQuestion(long change) {
     return "gen:writer/1/" + std::to_string(change);
 }
-inline std::string writerCard(long change) {
-    return "deck:word" + std::to_string(change);
+inline CardKey writerCard(long change) {
+    return {CardKey::Origin::BuiltIn, "word" + std::to_string(change)};
 }
 
 // The score of the run that change `change` of the store writer records: within what a run of two

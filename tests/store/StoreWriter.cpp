@@ -92,8 +92,8 @@ int main(int argc, char* argv[]) {
             }
             break;
         case WriterChange::Review:
-            records.recordReview({writerCard(i), 2.5, 5, 20000, i, 1, 0, 2},
-                                 {writerCard(i), i, 3, 0, 0, 0, 2.5, 5});
+            records.keepReview(writerCard(i), {CardState::Review, 2.5, 5, 20003, 20000, 20000, 1, 0},
+                               {writerCard(i), 20000, i, Grade::Good, 0, CardState::New, 0, 0, 2.5, 5});
             break;
         }
         say("ack " + std::to_string(i));
