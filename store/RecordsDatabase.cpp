@@ -2,7 +2,7 @@
 
 #include "AnswerTables.h"
 #include "HighScores.h"
-#include "OwnCardLimits.h"
+#include "OwnCardText.h"
 #include "RecordsFiles.h"
 #include "RecordsMigration.h"
 #include "ScheduleTables.h"
@@ -227,7 +227,7 @@ std::vector<std::string> RecordsDatabase::rememberedWords() const {
 std::vector<std::string> RecordsDatabase::rememberedWords(std::size_t& leftOut) const {
     SQLite::Statement rows(db_,
                            "SELECT CASE WHEN length(word) <= ? THEN word END FROM remembered ORDER BY id");
-    rows.bind(1, static_cast<std::int64_t>(OwnCardLimits::word));
+    rows.bind(1, static_cast<std::int64_t>(OwnCardText::Kept::word));
     std::vector<std::string> words;
     while (rows.executeStep()) {
         if (rows.getColumn(0).isNull()) {

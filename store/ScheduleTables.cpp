@@ -1,6 +1,6 @@
 #include "ScheduleTables.h"
 
-#include "OwnCardLimits.h"
+#include "OwnCardText.h"
 #include "StoredValues.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -18,7 +18,7 @@ namespace {
 using StoredValues::within;
 
 // A card key is "deck:" or "own:" and a word.
-constexpr std::int64_t longestCardKey = OwnCardLimits::word + 5;
+constexpr std::int64_t longestCardKey = OwnCardText::Kept::word + 5;
 // Settings are short words and numbers.
 constexpr std::int64_t longestSetting = 100;
 // The model's stability is in days, its difficulty from 1 to 10 (0 before a card's first grade).

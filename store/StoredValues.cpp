@@ -1,7 +1,7 @@
 #include "StoredValues.h"
 
 #include "Level.h"
-#include "OwnCardLimits.h"
+#include "OwnCardText.h"
 
 #include <SQLiteCpp/Column.h>
 
@@ -56,9 +56,9 @@ std::optional<HighScore> bestRun(SQLite::Statement& row) {
 }
 
 void bindCardLimits(SQLite::Statement& statement) {
-    statement.bind(1, static_cast<std::int64_t>(OwnCardLimits::word));
-    statement.bind(2, static_cast<std::int64_t>(OwnCardLimits::meaning));
-    statement.bind(3, static_cast<std::int64_t>(OwnCardLimits::example));
+    statement.bind(1, static_cast<std::int64_t>(OwnCardText::Kept::word));
+    statement.bind(2, static_cast<std::int64_t>(OwnCardText::Kept::meaning));
+    statement.bind(3, static_cast<std::int64_t>(OwnCardText::Kept::example));
 }
 
 } // namespace StoredValues

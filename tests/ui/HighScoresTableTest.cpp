@@ -44,7 +44,7 @@ void HighScoresTableTest::everyTextStaysWholeInItsColumn_data() {
 
 void HighScoresTableTest::everyTextStaysWholeInItsColumn() {
     QFETCH(std::vector<HighScore>, runs);
-    SessionRecords records(runs, {}, {});
+    SessionRecords records(RecordsSnapshot{runs, {}, {}, {}, {}});
     FormHighScores window(records);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
