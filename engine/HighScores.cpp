@@ -1,10 +1,11 @@
 #include "HighScores.h"
 
 #include <algorithm>
+#include <tuple>
 
 void HighScores::record(const HighScore& run) {
     const auto before = [](const HighScore& a, const HighScore& b) {
-        return a.module != b.module ? a.module < b.module : a.level < b.level;
+        return std::tie(a.module, a.level, a.runLength) < std::tie(b.module, b.level, b.runLength);
     };
     auto it = std::lower_bound(entries_.begin(), entries_.end(), run, before);
     if (it == entries_.end() || before(run, *it)) {

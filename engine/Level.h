@@ -19,3 +19,19 @@ constexpr std::string_view levelName(Level level) {
     }
     return {};
 }
+
+// What a right and a wrong answer score at the level.
+constexpr std::int16_t levelRightPoints(Level level) {
+    return level == Level::Complex ? 20 : 10;
+}
+constexpr std::int16_t levelWrongPoints(Level level) {
+    switch (level) {
+    case Level::Simple:
+        return -5;
+    case Level::Medium:
+        return -7;
+    case Level::Complex:
+        return -10;
+    }
+    return 0;
+}

@@ -1,17 +1,202 @@
 #include "SessionRecords.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace {
+
+// Sums answers into totals; the mean is of the seconds summed so far.
+struct Tally {
+    AnswerTotals totals;
+    double seconds = 0;
+
+    void add(const AnswerRecord& answer) {
+        switch (answer.mark) {
+        case AnswerMark::Right:
+            ++totals.right;
+            [[fallthrough]];
+        case AnswerMark::Wrong:
+            ++totals.answered;
+            seconds += answer.seconds;
+            break;
+        case AnswerMark::Skipped:
+            ++totals.skipped;
+            break;
+        case AnswerMark::NotReached:
+            ++totals.notReached;
+            break;
+        }
+    }
+    AnswerTotals result() const {
+        AnswerTotals done = totals;
+        done.meanSeconds = totals.answered > 0 ? seconds / static_cast<double>(totals.answered) : 0;
+        return done;
+    }
+};
+
+} // namespace
+
+SessionRecords::SessionRecords(RecordsSnapshot snapshot)
+    : scores_(std::move(snapshot.bestRuns)), snapshot_(std::move(snapshot)) {
+    snapshot_.bestRuns.clear();
+    for (const OwnCard& card : snapshot_.ownCards) {
+        lastCardId_ = std::max(lastCardId_, card.id);
+    }
+}
+
+std::int64_t SessionRecords::addOwnCard(const OwnCard& card) {
+    addOwnCardAs(lastCardId_ + 1, card);
+    return lastCardId_;
+}
+
+std::vector<std::int64_t> SessionRecords::addOwnCards(const std::vector<OwnCard>& cards) {
+    std::vector<std::int64_t> ids;
+    for (const OwnCard& card : cards) {
+        ids.push_back(addOwnCard(card));
+    }
+    return ids;
+}
+
+void SessionRecords::addOwnCardAs(std::int64_t id, const OwnCard& card) {
+    OwnCard kept = card;
+    kept.id = id;
+    snapshot_.ownCards.push_back(std::move(kept));
+    lastCardId_ = std::max(lastCardId_, id);
+}
+
+void SessionRecords::editOwnCard(std::int64_t id, const OwnCard& card) {
+    for (OwnCard& own : snapshot_.ownCards) {
+        if (own.id == id) {
+            own = card;
+            own.id = id;
+        }
+    }
+}
+
+void SessionRecords::removeOwnCard(std::int64_t id) {
+    std::erase_if(snapshot_.ownCards, [id](const OwnCard& card) { return card.id == id; });
+    std::erase_if(snapshot_.schedules, [key = ownCardKey(id)](const CardScheduleRecord& schedule) {
+        return schedule.card == key;
+    });
+}
 
 void SessionRecords::setRemembered(const std::string& word, bool remembered) {
-    const auto it = std::find(remembered_.begin(), remembered_.end(), word);
-    if (remembered && it == remembered_.end()) {
-        remembered_.push_back(word);
-    } else if (!remembered && it != remembered_.end()) {
-        remembered_.erase(it);
+    auto& words = snapshot_.remembered;
+    const auto it = std::find(words.begin(), words.end(), word);
+    if (remembered && it == words.end()) {
+        words.push_back(word);
+    } else if (!remembered && it != words.end()) {
+        words.erase(it);
     }
 }
 
 void SessionRecords::removeOwnCardsAndMarks() {
-    cards_.clear();
-    remembered_.clear();
+    snapshot_.ownCards.clear();
+    snapshot_.remembered.clear();
+    std::erase_if(snapshot_.schedules,
+                  [](const CardScheduleRecord& schedule) { return schedule.card.rfind("own:", 0) == 0; });
+}
+
+std::int64_t SessionRecords::openRun(const RunRecord& run) {
+    openRunAs(lastRunId_ + 1, run);
+    return lastRunId_;
+}
+
+void SessionRecords::openRunAs(std::int64_t id, const RunRecord& run) {
+    RunRecord kept = run;
+    kept.id = id;
+    runs_.push_back(std::move(kept));
+    lastRunId_ = std::max(lastRunId_, id);
+}
+
+const RunRecord* SessionRecords::runOf(std::int64_t id) const {
+    const auto it =
+        std::find_if(runs_.begin(), runs_.end(), [id](const RunRecord& run) { return run.id == id; });
+    return it != runs_.end() ? &*it : nullptr;
+}
+
+void SessionRecords::recordAnswer(const AnswerRecord& answer) {
+    if (runOf(answer.runId) == nullptr) {
+        return;
+    }
+    const auto same = std::find_if(answers_.begin(), answers_.end(), [&answer](const AnswerRecord& kept) {
+        return kept.runId == answer.runId && kept.position == answer.position;
+    });
+    if (same != answers_.end()) {
+        *same = answer;
+    } else {
+        answers_.push_back(answer);
+    }
+}
+
+void SessionRecords::closeRun(std::int64_t runId, RunEnd end) {
+    for (RunRecord& run : runs_) {
+        if (run.id == runId) {
+            run.end = end;
+        }
+    }
+}
+
+std::vector<ModuleProgress> SessionRecords::progressByModule() const {
+    std::map<std::pair<std::int16_t, std::int16_t>, Tally> tallies;
+    for (const AnswerRecord& answer : answers_) {
+        const RunRecord& run = *runOf(answer.runId);
+        tallies[{run.module, run.level}].add(answer);
+    }
+    std::vector<ModuleProgress> progress;
+    for (const auto& [key, tally] : tallies) {
+        progress.push_back({key.first, key.second, tally.result()});
+    }
+    return progress;
+}
+
+std::vector<DayProgress> SessionRecords::progressByDay(const std::string& firstDay) const {
+    std::map<std::string, Tally> tallies;
+    for (const AnswerRecord& answer : answers_) {
+        if (answer.day >= firstDay) {
+            tallies[answer.day].add(answer);
+        }
+    }
+    std::vector<DayProgress> progress;
+    for (const auto& [day, tally] : tallies) {
+        progress.push_back({day, tally.result()});
+    }
+    return progress;
+}
+
+void SessionRecords::history(const std::function<void(const HistoryRow&)>& row) const {
+    std::vector<const AnswerRecord*> ordered;
+    for (const AnswerRecord& answer : answers_) {
+        ordered.push_back(&answer);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const AnswerRecord* a, const AnswerRecord* b) {
+        return std::tie(a->runId, a->position) < std::tie(b->runId, b->position);
+    });
+    for (const AnswerRecord* answer : ordered) {
+        row({*runOf(answer->runId), *answer});
+    }
+}
+
+void SessionRecords::recordReview(const CardScheduleRecord& after, const ReviewRecord& review) {
+    auto& schedules = snapshot_.schedules;
+    const auto it =
+        std::lower_bound(schedules.begin(), schedules.end(), after.card,
+                         [](const CardScheduleRecord& s, const std::string& card) { return s.card < card; });
+    if (it != schedules.end() && it->card == after.card) {
+        *it = after;
+    } else {
+        schedules.insert(it, after);
+    }
+    reviews_.push_back(review);
+}
+
+void SessionRecords::reviews(const std::function<void(const ReviewRecord&)>& review) const {
+    for (const ReviewRecord& kept : reviews_) {
+        review(kept);
+    }
+}
+
+void SessionRecords::setSetting(const std::string& key, const std::string& value) {
+    snapshot_.settings[key] = value;
 }

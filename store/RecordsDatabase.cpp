@@ -1,61 +1,30 @@
 #include "RecordsDatabase.h"
 
+#include "AnswerTables.h"
 #include "HighScores.h"
+#include "OwnCardLimits.h"
 #include "RecordsFiles.h"
+#include "RecordsMigration.h"
+#include "ScheduleTables.h"
+#include "StoredValues.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
 constexpr int busyTimeoutMs = 2000;
 
-const char* const schema = R"sql(
-CREATE TABLE best_runs (
-    module INTEGER NOT NULL,
-    level INTEGER NOT NULL,
-    score INTEGER NOT NULL,
-    right_answers INTEGER NOT NULL,
-    wrong_answers INTEGER NOT NULL,
-    skipped INTEGER NOT NULL,
-    runs INTEGER NOT NULL,
-    best_date TEXT NOT NULL,
-    PRIMARY KEY (module, level)
-);
-CREATE TABLE own_cards (
-    id INTEGER PRIMARY KEY,
-    word TEXT NOT NULL,
-    meaning TEXT NOT NULL,
-    example TEXT NOT NULL
-);
-CREATE TABLE remembered (
-    id INTEGER PRIMARY KEY,
-    word TEXT NOT NULL UNIQUE
-);
-)sql";
-
-HighScore readBestRun(SQLite::Statement& row) {
-    HighScore best;
-    best.module = static_cast<std::int16_t>(row.getColumn(0).getInt());
-    best.level = static_cast<std::int16_t>(row.getColumn(1).getInt());
-    best.score = static_cast<std::int16_t>(row.getColumn(2).getInt());
-    best.right = static_cast<std::int16_t>(row.getColumn(3).getInt());
-    best.wrong = static_cast<std::int16_t>(row.getColumn(4).getInt());
-    best.skipped = static_cast<std::int16_t>(row.getColumn(5).getInt());
-    best.runs = row.getColumn(6).getInt();
-    best.date = row.getColumn(7).getString();
-    return best;
+std::string selectBestRuns() {
+    return std::string("SELECT ") + StoredValues::bestRunColumns + " FROM best_runs";
 }
-
-const char* const selectBestRuns =
-    "SELECT module, level, score, right_answers, wrong_answers, skipped, runs, "
-    "best_date FROM best_runs";
 
 } // namespace
 
-void RecordsDatabase::create(const std::filesystem::path& file) {
+void RecordsDatabase::create(const std::filesystem::path& file, const Migrations& migrations) {
     std::filesystem::path building = file;
     building += ".new";
     // What a start killed while building left behind was never in use.
@@ -64,10 +33,12 @@ void RecordsDatabase::create(const std::filesystem::path& file) {
     try {
         SQLite::Database db(building.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
         SQLite::Transaction transaction(db);
-        db.exec(schema);
+        db.exec(firstVersionSchema);
         db.exec("PRAGMA application_id = " + std::to_string(applicationId));
-        db.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+        db.exec("PRAGMA user_version = 1");
         transaction.commit();
+        // A new file takes the same steps as an old one, so that both have the same tables.
+        migrate(db, 1, migrations);
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove(building, ignored);
@@ -104,15 +75,28 @@ bool RecordsDatabase::intact() {
 
 void RecordsDatabase::checkWritable() {
     SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
-    db_.exec("PRAGMA user_version = " + std::to_string(schemaVersion));
+    db_.exec("PRAGMA user_version = " + std::to_string(fileVersion()));
     transaction.commit();
 }
 
+void RecordsDatabase::migrateFrom(int version, const Migrations& migrations) {
+    migrate(db_, version, migrations);
+}
+
 std::vector<HighScore> RecordsDatabase::bestRuns() const {
-    SQLite::Statement rows(db_, std::string(selectBestRuns) + " ORDER BY module, level");
+    std::size_t leftOut = 0;
+    return bestRuns(leftOut);
+}
+
+std::vector<HighScore> RecordsDatabase::bestRuns(std::size_t& leftOut) const {
+    SQLite::Statement rows(db_, selectBestRuns() + " ORDER BY module, level, run_length");
     std::vector<HighScore> runs;
     while (rows.executeStep()) {
-        runs.push_back(readBestRun(rows));
+        if (std::optional<HighScore> best = StoredValues::bestRun(rows)) {
+            runs.push_back(std::move(*best));
+        } else {
+            ++leftOut;
+        }
     }
     return runs;
 }
@@ -120,17 +104,22 @@ std::vector<HighScore> RecordsDatabase::bestRuns() const {
 void RecordsDatabase::recordRun(const HighScore& run) {
     SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
     // The rule of what is kept is HighScores' own, applied to the one row it touches.
-    SQLite::Statement existing(db_, std::string(selectBestRuns) + " WHERE module = ? AND level = ?");
+    SQLite::Statement existing(db_, selectBestRuns() + " WHERE module = ? AND level = ? AND run_length = ?");
     existing.bind(1, run.module);
     existing.bind(2, run.level);
+    existing.bind(3, run.runLength);
     HighScores scores;
+    // A row out of range was never shown; the new run takes its place.
     if (existing.executeStep()) {
-        scores = HighScores({readBestRun(existing)});
+        if (std::optional<HighScore> best = StoredValues::bestRun(existing)) {
+            scores = HighScores({std::move(*best)});
+        }
     }
     scores.record(run);
     const HighScore& best = scores.entries().front();
     SQLite::Statement write(db_, "INSERT OR REPLACE INTO best_runs (module, level, score, right_answers, "
-                                 "wrong_answers, skipped, runs, best_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+                                 "wrong_answers, skipped, runs, best_date, run_length) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     write.bind(1, best.module);
     write.bind(2, best.level);
     write.bind(3, best.score);
@@ -139,6 +128,7 @@ void RecordsDatabase::recordRun(const HighScore& run) {
     write.bind(6, best.skipped);
     write.bind(7, best.runs);
     write.bind(8, best.date);
+    write.bind(9, best.runLength);
     write.exec();
     transaction.commit();
 }
@@ -150,28 +140,84 @@ void RecordsDatabase::clearScores() {
 }
 
 std::vector<OwnCard> RecordsDatabase::ownCards() const {
-    SQLite::Statement rows(db_, "SELECT word, meaning, example FROM own_cards ORDER BY id");
+    std::size_t leftOut = 0;
+    return ownCards(leftOut);
+}
+
+std::vector<OwnCard> RecordsDatabase::ownCards(std::size_t& leftOut) const {
+    // A card with a text too long for its face is not copied out of the file: one of millions of
+    // characters would cost that much memory at each turn of the card.
+    SQLite::Statement rows(db_,
+                           "SELECT fits, CASE WHEN fits THEN word END, CASE WHEN fits THEN meaning END, "
+                           "CASE WHEN fits THEN example END, id FROM (SELECT id, word, meaning, example, "
+                           "length(word) <= ?1 AND length(meaning) <= ?2 AND length(example) <= ?3 AS fits "
+                           "FROM own_cards) ORDER BY id");
+    StoredValues::bindCardLimits(rows);
     std::vector<OwnCard> cards;
     while (rows.executeStep()) {
-        cards.push_back(
-            {rows.getColumn(0).getString(), rows.getColumn(1).getString(), rows.getColumn(2).getString()});
+        if (rows.getColumn(0).getInt() == 0) {
+            ++leftOut;
+            continue;
+        }
+        cards.push_back({rows.getColumn(1).getString(), rows.getColumn(2).getString(),
+                         rows.getColumn(3).getString(), rows.getColumn(4).getInt64()});
     }
     return cards;
 }
 
-void RecordsDatabase::addOwnCard(const OwnCard& card) {
+std::int64_t RecordsDatabase::addOwnCard(const OwnCard& card) {
     SQLite::Statement add(db_, "INSERT INTO own_cards (word, meaning, example) VALUES (?, ?, ?)");
     add.bind(1, card.word);
     add.bind(2, card.meaning);
     add.bind(3, card.example);
     add.exec(); // a statement on its own is its own transaction
+    return db_.getLastInsertRowid();
+}
+
+std::vector<std::int64_t> RecordsDatabase::addOwnCards(const std::vector<OwnCard>& cards) {
+    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
+    std::vector<std::int64_t> ids;
+    for (const OwnCard& card : cards) {
+        ids.push_back(addOwnCard(card));
+    }
+    transaction.commit();
+    return ids;
+}
+
+void RecordsDatabase::editOwnCard(std::int64_t id, const OwnCard& card) {
+    SQLite::Statement edit(db_, "UPDATE own_cards SET word = ?, meaning = ?, example = ? WHERE id = ?");
+    edit.bind(1, card.word);
+    edit.bind(2, card.meaning);
+    edit.bind(3, card.example);
+    edit.bind(4, id);
+    edit.exec();
+}
+
+void RecordsDatabase::removeOwnCard(std::int64_t id) {
+    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
+    SQLite::Statement remove(db_, "DELETE FROM own_cards WHERE id = ?");
+    remove.bind(1, id);
+    remove.exec();
+    ScheduleTables::removeOwnSchedules(db_, id);
+    transaction.commit();
 }
 
 std::vector<std::string> RecordsDatabase::rememberedWords() const {
-    SQLite::Statement rows(db_, "SELECT word FROM remembered ORDER BY id");
+    std::size_t leftOut = 0;
+    return rememberedWords(leftOut);
+}
+
+std::vector<std::string> RecordsDatabase::rememberedWords(std::size_t& leftOut) const {
+    SQLite::Statement rows(db_,
+                           "SELECT CASE WHEN length(word) <= ? THEN word END FROM remembered ORDER BY id");
+    rows.bind(1, static_cast<std::int64_t>(OwnCardLimits::word));
     std::vector<std::string> words;
     while (rows.executeStep()) {
-        words.push_back(rows.getColumn(0).getString());
+        if (rows.getColumn(0).isNull()) {
+            ++leftOut;
+        } else {
+            words.push_back(rows.getColumn(0).getString());
+        }
     }
     return words;
 }
@@ -187,5 +233,60 @@ void RecordsDatabase::removeOwnCardsAndMarks() {
     SQLite::Transaction transaction(db_);
     db_.exec("DELETE FROM own_cards");
     db_.exec("DELETE FROM remembered");
+    ScheduleTables::removeOwnSchedules(db_, 0);
     transaction.commit();
+}
+
+std::int64_t RecordsDatabase::openRun(const RunRecord& run) {
+    return AnswerTables::openRun(db_, run);
+}
+
+void RecordsDatabase::recordAnswer(const AnswerRecord& answer) {
+    AnswerTables::recordAnswer(db_, answer);
+}
+
+void RecordsDatabase::closeRun(std::int64_t runId, RunEnd end) {
+    AnswerTables::closeRun(db_, runId, end);
+}
+
+std::vector<ModuleProgress> RecordsDatabase::progressByModule() const {
+    return AnswerTables::progressByModule(db_);
+}
+
+std::vector<DayProgress> RecordsDatabase::progressByDay(const std::string& firstDay) const {
+    return AnswerTables::progressByDay(db_, firstDay);
+}
+
+void RecordsDatabase::history(const std::function<void(const HistoryRow&)>& row) const {
+    AnswerTables::history(db_, row);
+}
+
+std::vector<CardScheduleRecord> RecordsDatabase::cardSchedules() const {
+    std::size_t leftOut = 0;
+    return cardSchedules(leftOut);
+}
+
+std::vector<CardScheduleRecord> RecordsDatabase::cardSchedules(std::size_t& leftOut) const {
+    return ScheduleTables::cardSchedules(db_, leftOut);
+}
+
+void RecordsDatabase::recordReview(const CardScheduleRecord& after, const ReviewRecord& review) {
+    ScheduleTables::recordReview(db_, after, review);
+}
+
+void RecordsDatabase::reviews(const std::function<void(const ReviewRecord&)>& review) const {
+    ScheduleTables::reviews(db_, review);
+}
+
+std::map<std::string, std::string> RecordsDatabase::settings() const {
+    std::size_t leftOut = 0;
+    return settings(leftOut);
+}
+
+std::map<std::string, std::string> RecordsDatabase::settings(std::size_t& leftOut) const {
+    return ScheduleTables::settings(db_, leftOut);
+}
+
+void RecordsDatabase::setSetting(const std::string& key, const std::string& value) {
+    ScheduleTables::setSetting(db_, key, value);
 }

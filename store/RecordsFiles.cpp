@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace RecordsFiles {
@@ -43,6 +44,24 @@ std::filesystem::path folder(const char* xdgDataHome, const char* home) {
 
 std::filesystem::path folder() {
     return folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+void makeFolder(const std::filesystem::path& folder, std::error_code& error) {
+    error.clear();
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) == 0) {
+            // The umask may take permissions away from 0700 as well.
+            ::chmod(made.c_str(), 0700);
+        } else if (errno != EEXIST) {
+            error.assign(errno, std::generic_category());
+            return;
+        }
+    }
+    if (!std::filesystem::is_directory(folder, error) && !error) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
 }
 
 std::filesystem::path databaseFile(const std::filesystem::path& folder) {

@@ -13,6 +13,10 @@ std::filesystem::path folder(const char* xdgDataHome, const char* home);
 // The same from this process's environment.
 std::filesystem::path folder();
 
+// Makes `folder` and whatever is missing above it, each new folder readable by its owner only
+// (0700, whatever the umask), as the XDG rules ask.
+void makeFolder(const std::filesystem::path& folder, std::error_code& error);
+
 // The one file in the folder.
 std::filesystem::path databaseFile(const std::filesystem::path& folder);
 

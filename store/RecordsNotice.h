@@ -16,4 +16,9 @@ std::string quoted(const std::filesystem::path& path);
 // Why something could not be read or written, in the player's words.
 std::string reason(const std::exception& error);
 
+// What a failure says of the file: only a file SQLite finds damaged is ever set aside, and a file
+// that another program holds is left where it is.
+enum class Cause { Damaged, InUse, Other };
+Cause cause(const std::exception& error);
+
 } // namespace RecordsNotice

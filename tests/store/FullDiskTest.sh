@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The player's records on a full disk: a 64 KiB file system of its own, full before the start, and
-# filling up while changes are written. Each time every change is still acknowledged (kept in memory
-# once the disk is full), the player is told once, and the file written so far still opens.
+# The player's records on a full disk: a 256 KiB file system of its own (a new file takes 72 KiB),
+# full before the start, and filling up while changes are written. Each time every change is still
+# acknowledged (kept in memory once the disk is full), the player is told once, and the file written
+# so far still opens.
 set -euo pipefail
 writer=$1
 
@@ -12,7 +13,7 @@ fi
 disk=$(mktemp -d)
 cleanup() { umount "$disk" 2>/dev/null || true; rmdir "$disk"; }
 trap cleanup EXIT
-if ! mount -t tmpfs -o size=64k quorvex-full-disk "$disk" 2>/dev/null; then
+if ! mount -t tmpfs -o size=256k quorvex-full-disk "$disk" 2>/dev/null; then
   echo "SKIPPED: cannot mount a tmpfs here"
   exit 77
 fi
@@ -45,7 +46,7 @@ check_run "full before the start" 30 0 1 "the disk is full.*kept only until you 
 # Filling up while it writes: a switch to memory, told once, every change still acknowledged.
 rm -f "$disk/filler"
 rm -rf "$disk/quorvex"
-check_run "filling up" 200 2000 1 "could not save your progress.*the disk is full"
+check_run "filling up" 3000 350 1 "could not save your progress.*the disk is full"
 # What was written before the disk filled is a sound file: opened again it is not moved aside.
 out=$("$writer" "$disk/quorvex" 1000 0 0)
 if grep -q "kept as" <<<"$out"; then fail "filling up" "the file was taken for damaged: $out"; fi

@@ -1,6 +1,7 @@
 // What every kind of records keeps, the same in memory, in the file and in the program's records;
 // and what the file still holds when it is opened again.
 #include "KeptRecords.h"
+#include "Level.h"
 #include "RecordsDatabase.h"
 #include "RecordsFiles.h"
 #include "SessionRecords.h"
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -16,30 +18,11 @@ using ::testing::IsEmpty;
 
 namespace {
 
-struct Kind {
-    const char* name;
-    std::function<std::unique_ptr<PlayerRecords>(const std::filesystem::path& folder)> open;
-};
-
-const Kind kinds[] = {
-    {"session", [](const std::filesystem::path&) { return std::make_unique<SessionRecords>(); }},
-    {"database",
-     [](const std::filesystem::path& folder) {
-         const auto file = RecordsFiles::databaseFile(folder);
-         if (!std::filesystem::exists(file)) {
-             RecordsDatabase::create(file);
-         }
-         return std::make_unique<RecordsDatabase>(file);
-     }},
-    {"kept", [](const std::filesystem::path& folder) { return std::make_unique<KeptRecords>(folder); }},
-};
-
-void PrintTo(const Kind& kind, std::ostream* out) {
-    *out << kind.name;
-}
-
+// A run of two questions, right as often as `score` says, wrong otherwise.
 HighScore run(std::int16_t module, std::int16_t level, std::int16_t score, const char* date) {
-    return {module, level, score, static_cast<std::int16_t>(score / 10), 1, 0, 1, date};
+    const auto right =
+        static_cast<std::int16_t>(std::max(0, score / levelRightPoints(static_cast<Level>(level))));
+    return {module, level, score, right, static_cast<std::int16_t>(2 - right), 0, 1, date};
 }
 
 // The rows as "module/level score right wrong skipped runs date", to compare whole tables at once.
@@ -62,7 +45,7 @@ std::vector<std::string> words(const PlayerRecords& records) {
     return texts;
 }
 
-class RecordsBehaviour : public ::testing::TestWithParam<Kind> {
+class RecordsBehaviour : public ::testing::TestWithParam<RecordsKind> {
 protected:
     std::unique_ptr<PlayerRecords> open() { return GetParam().open(folder.path()); }
 
@@ -76,12 +59,12 @@ TEST_P(RecordsBehaviour, keepTheBestRunOfEachModuleAndLevelWithItsDayAndCountEve
     EXPECT_THAT(rows(*records), IsEmpty());
     records->recordRun(run(11, 2, 20, "2026-03-01"));
     records->recordRun(run(0, 1, 10, "2026-03-02"));
-    records->recordRun(run(0, 1, 30, "2026-03-03")); // better: replaces the row
-    records->recordRun(run(0, 1, 30, "2026-03-04")); // equal: the earlier run stays
+    records->recordRun(run(0, 1, 20, "2026-03-03")); // better: replaces the row
+    records->recordRun(run(0, 1, 20, "2026-03-04")); // equal: the earlier run stays
     records->recordRun(run(0, 1, -14, "2026-03-05"));
     records->recordRun(run(0, 0, 0, "2026-03-06"));
-    EXPECT_THAT(rows(*records), ElementsAre("0/0 0 0 1 0 1 2026-03-06", "0/1 30 3 1 0 4 2026-03-03",
-                                            "11/2 20 2 1 0 1 2026-03-01"));
+    EXPECT_THAT(rows(*records), ElementsAre("0/0 0 0 2 0 1 2026-03-06", "0/1 20 2 0 0 4 2026-03-03",
+                                            "11/2 20 1 1 0 1 2026-03-01"));
 }
 
 TEST_P(RecordsBehaviour, clearingScoresLeavesCardsAndMarks) {
@@ -94,7 +77,7 @@ TEST_P(RecordsBehaviour, clearingScoresLeavesCardsAndMarks) {
     EXPECT_THAT(words(*records), ElementsAre("laconic: using few words ()"));
     EXPECT_THAT(records->rememberedWords(), ElementsAre("laconic"));
     records->recordRun(run(3, 0, -5, "2026-03-02")); // counting starts again
-    EXPECT_THAT(rows(*records), ElementsAre("3/0 -5 0 1 0 1 2026-03-02"));
+    EXPECT_THAT(rows(*records), ElementsAre("3/0 -5 0 2 0 1 2026-03-02"));
 }
 
 TEST_P(RecordsBehaviour, keepOwnCardsInTheirOrderAndMarksOncePerWord) {
@@ -120,7 +103,7 @@ TEST_P(RecordsBehaviour, keepOwnCardsInTheirOrderAndMarksOncePerWord) {
     EXPECT_THAT(rows(*records), ElementsAre("1/1 10 1 1 0 1 2026-03-01"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, RecordsBehaviour, ::testing::ValuesIn(kinds),
+INSTANTIATE_TEST_SUITE_P(EveryKind, RecordsBehaviour, ::testing::ValuesIn(recordsKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What is kept is there after the program ends, for the file itself and for the program's records.
@@ -145,7 +128,7 @@ TEST(KeptRecords, everythingIsThereWhenOpenedAgain) {
         } else {
             records = std::make_unique<RecordsDatabase>(RecordsFiles::databaseFile(folder.path()));
         }
-        EXPECT_THAT(rows(*records), ElementsAre("5/2 40 4 1 0 2 2026-04-01"));
+        EXPECT_THAT(rows(*records), ElementsAre("5/2 40 2 0 0 2 2026-04-01"));
         EXPECT_THAT(words(*records), ElementsAre("terse: brief (A terse reply.)", "verbose: wordy ()"));
         EXPECT_THAT(records->rememberedWords(), ElementsAre("terse"));
     }

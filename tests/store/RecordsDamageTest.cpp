@@ -33,7 +33,7 @@ fs::path firstAsideName(const fs::path& folder) {
 
 // A sound file holding one best run and `cards` own cards.
 void soundFile(const fs::path& folder, int cards = 0) {
-    KeptRecords(folder).recordRun({7, 1, 30, 3, 0, 0, 1, "2026-05-01"});
+    KeptRecords(folder).recordRun({7, 1, 20, 2, 0, 0, 1, "2026-05-01"});
     SQLite::Database file(RecordsFiles::databaseFile(folder).string(), SQLite::OPEN_READWRITE);
     SQLite::Transaction transaction(file); // one write for all, to keep the test quick
     for (int i = 0; i < cards; ++i) {
@@ -129,25 +129,69 @@ const Case cases[] = {
      {"is not a Quor-vex progress file", "It has been kept as"},
      true,
      0},
+    // A number beyond its type would be shown wrapped (99999 as -31073); a score beyond what a run's
+    // questions give was never played.
+    {"scores out of range",
+     [](const fs::path& folder) {
+         soundFile(folder);
+         SQLite::Database file(RecordsFiles::databaseFile(folder).string(), SQLite::OPEN_READWRITE);
+         file.exec("INSERT INTO best_runs (module, level, run_length, score, right_answers, wrong_answers, "
+                   "skipped, runs, best_date) VALUES (8, 0, 2, 99999, 2, 0, 0, 1, '2026-05-02'), "
+                   "(9, 1, 2, 30, 2, 0, 0, 1, '2026-05-02'), (10, 0, 2, 10, 1, 0, 0, -3, '2026-05-02'), "
+                   "(11, 0, 70000, 10, 1, 0, 0, 1, '2026-05-02')");
+     },
+     true,
+     {"could not be used", "4 entries", "everything else is there"},
+     false,
+     1},
+    // A card too long for its face was never added by the program; reading it would cost memory at
+    // each turn of the card.
+    {"an own card too long for its face",
+     [](const fs::path& folder) {
+         soundFile(folder);
+         SQLite::Database file(RecordsFiles::databaseFile(folder).string(), SQLite::OPEN_READWRITE);
+         file.exec(
+             "INSERT INTO own_cards (word, meaning, example) VALUES (printf('%.*c', 5000, 'w'), 'm', '')");
+     },
+     true,
+     {"could not be used", "1 entry", "too long for a card"},
+     false,
+     1},
+    {"a file of ours with other tables",
+     [](const fs::path& folder) {
+         fs::create_directories(folder);
+         SQLite::Database other(RecordsFiles::databaseFile(folder).string(),
+                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+         other.exec("CREATE TABLE best_runs (module TEXT); CREATE TABLE own_cards (word TEXT);"
+                    "CREATE TABLE remembered (word TEXT)");
+         other.exec("PRAGMA application_id = " + std::to_string(RecordsDatabase::applicationId));
+         other.exec("PRAGMA user_version = 1");
+     },
+     true,
+     {"the tables of the file", "are not those of Quor-vex", "It has been kept as"},
+     true,
+     0},
     {"a file of a newer version",
      [](const fs::path& folder) {
          soundFile(folder);
          SQLite::Database newer(RecordsFiles::databaseFile(folder).string(), SQLite::OPEN_READWRITE);
-         newer.exec("PRAGMA user_version = " + std::to_string(RecordsDatabase::schemaVersion + 1));
+         newer.exec("PRAGMA user_version = " + std::to_string(Migrations::program().target + 1));
      },
      false,
      {"written by a newer version of Quor-vex", "leaves it untouched",
       "kept only until you leave the program"},
      false,
      0},
+    // Not damaged: the player may give the permission back.
     {"an unreadable file",
      [](const fs::path& folder) {
          soundFile(folder);
          fs::permissions(RecordsFiles::databaseFile(folder), fs::perms::none);
      },
-     true,
-     {"could not be opened", "It has been kept as"},
-     true,
+     false,
+     {"could not read your saved progress", "(it could not be opened)", "It is left as it is",
+      "kept only until you leave the program"},
+     false,
      0},
     {"a folder in the file's place",
      [](const fs::path& folder) {

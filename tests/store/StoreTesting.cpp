@@ -1,5 +1,10 @@
 #include "StoreTesting.h"
 
+#include "KeptRecords.h"
+#include "RecordsDatabase.h"
+#include "RecordsFiles.h"
+#include "SessionRecords.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -34,3 +39,16 @@ void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+const RecordsKind recordsKinds[3] = {
+    {"session", [](const std::filesystem::path&) { return std::make_unique<SessionRecords>(); }},
+    {"database",
+     [](const std::filesystem::path& folder) {
+         const auto file = RecordsFiles::databaseFile(folder);
+         if (!std::filesystem::exists(file)) {
+             RecordsDatabase::create(file);
+         }
+         return std::make_unique<RecordsDatabase>(file);
+     }},
+    {"kept", [](const std::filesystem::path& folder) { return std::make_unique<KeptRecords>(folder); }},
+};

@@ -2,17 +2,24 @@
 // output when each change has been kept: the store tests kill it at random moments and then check
 // that every change it acknowledged is in the file.
 //
-//   store_writer FOLDER FIRST COUNT [MEANING_BYTES]
+//   store_writer FOLDER FIRST COUNT [MEANING_BYTES [migrate]]
 //
-// Change i adds own card "word<i>" (i % 3 == 0), records a run scoring i % 30000 (i % 3 == 1), or
-// marks "word<i - 2>" remembered (i % 3 == 2). Prints "notice <text>" for what the player would be
-// told, "cards <n>" and a "best <module>/<level> <score> runs <n> <date>" line for each best run once
-// opened, then "ack <i>" after each change.
+// With "migrate", the records are opened with the tests' made-up version 2 (TrialMigration.h), of
+// `heavyTrialRows` rows, so that a kill can land in the middle of the migration.
+//
+// Change i, by writerChange(i), adds own card "word<i>", records a run scoring writerScore(i), marks
+// "word<i - 2>" remembered, keeps an answer to writerQuestion(i) in a run opened at the start, grades
+// card writerCard(i), or imports writerImportCards cards at once. Prints "notice <text>" for what the player
+// would be told, "cards <n>" and a "best <module>/<level> <score> runs <n> <date>" line for each best run
+// once opened, then "ack <i>" after each change.
 #include "KeptRecords.h"
+#include "StoreTesting.h"
+#include "TrialMigration.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -41,24 +48,44 @@ int main(int argc, char* argv[]) {
     const long first = std::strtol(argv[2], nullptr, 10);
     const long count = std::strtol(argv[3], nullptr, 10);
     const std::size_t meaningBytes = argc > 4 ? std::strtoul(argv[4], nullptr, 10) : 0;
-    KeptRecords records(argv[1]);
+    const bool migrating = argc > 5 && std::string(argv[5]) == "migrate";
+    KeptRecords records(argv[1], std::time(nullptr),
+                        migrating ? trialMigrations(heavyTrialRows) : Migrations::program());
     records.setNoticeHandler([](const std::string& text) { say("notice " + text); });
     say("cards " + std::to_string(records.ownCards().size()));
     for (const HighScore& best : records.bestRuns()) {
         say("best " + std::to_string(best.module) + "/" + std::to_string(best.level) + " " +
             std::to_string(best.score) + " runs " + std::to_string(best.runs) + " " + best.date);
     }
+    const std::int64_t run = records.openRun({0, first, "2026-01-01", 1, 0, 32767, RunEnd::Open});
+    std::int16_t position = 0;
     for (long i = first; i < first + count; ++i) {
         const std::string word = "word" + std::to_string(i);
-        switch (i % 3) {
-        case 0:
+        switch (writerChange(i)) {
+        case WriterChange::Card:
             records.addOwnCard({word, "meaning " + std::to_string(i) + std::string(meaningBytes, '.'), ""});
             break;
-        case 1:
-            records.recordRun({1, 0, static_cast<std::int16_t>(i % 30000), 1, 1, 0, 1, "2026-01-01"});
+        case WriterChange::Run:
+            records.recordRun({1, 0, writerScore(i), 1, 1, 0, 1, "2026-01-01"});
             break;
-        default:
+        case WriterChange::Mark:
             records.setRemembered("word" + std::to_string(i - 2), true);
+            break;
+        case WriterChange::Answer:
+            records.recordAnswer(
+                {run, position++, i, "2026-01-01", writerQuestion(i), 1, AnswerMark::Wrong, 2.5});
+            break;
+        case WriterChange::Import: {
+            std::vector<OwnCard> imported;
+            for (int n = 0; n < writerImportCards; ++n) {
+                imported.push_back({writerImportWord(i, n), "imported", ""});
+            }
+            records.addOwnCards(imported);
+            break;
+        }
+        case WriterChange::Review:
+            records.recordReview({writerCard(i), 2.5, 5, 20000, i, 1, 0, 2},
+                                 {writerCard(i), i, 3, 0, 0, 0, 2.5, 5});
             break;
         }
         say("ack " + std::to_string(i));
