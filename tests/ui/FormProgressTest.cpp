@@ -5,6 +5,7 @@
 #include "ProgressChart.h"
 #include "ProgressChartDrawing.h"
 #include "ProgressLayout.h"
+#include "ProgressRecords.h"
 #include "RealMessageBox.h"
 #include "SessionRecords.h"
 
@@ -18,43 +19,7 @@
 
 namespace {
 
-const QDate lastDay(2026, 11, 30);
-
-// Marks of a run's answers: 'r' right, 'w' wrong, 's' skipped, 'n' not reached.
-void addRun(PlayerRecords& records, std::int16_t module, std::int16_t level, QDate day, const QString& marks,
-            double seconds, const std::string& question = "bank:1/1/0") {
-    const std::string dayText = day.toString(Qt::ISODate).toStdString();
-    const std::int64_t started = QDateTime(day, QTime(9, 0)).toSecsSinceEpoch();
-    const auto length = static_cast<std::int16_t>(marks.size());
-    const std::int64_t run = records.openRun({0, started, dayText, module, level, length, RunEnd::Open});
-    for (std::int16_t i = 0; i < length; ++i) {
-        const char mark = marks.at(i).toLatin1();
-        const AnswerMark kept = mark == 'r'   ? AnswerMark::Right
-                                : mark == 'w' ? AnswerMark::Wrong
-                                : mark == 's' ? AnswerMark::Skipped
-                                              : AnswerMark::NotReached;
-        std::optional<std::int8_t> chosen;
-        if (kept == AnswerMark::Right || kept == AnswerMark::Wrong) {
-            chosen = static_cast<std::int8_t>(i % 4);
-        }
-        records.recordAnswer({run, i, started + i * 20, dayText, question, chosen, kept, seconds});
-    }
-    records.closeRun(run, RunEnd::Finished);
-}
-
-// 200 answers over 30 days, a run of 10 on each day that is not a fourth one, module by module.
-void addThirtyDays(PlayerRecords& records) {
-    int runs = 0;
-    for (int back = 0; back < 30 && runs < 20; ++back) {
-        if (back % 4 == 3) {
-            continue;
-        }
-        const auto module = static_cast<std::int16_t>(runs % 5);
-        addRun(records, module, static_cast<std::int16_t>(runs % 3), lastDay.addDays(-back),
-               QStringLiteral("rrwrrwrsrr").left(10 - module), 5.0 + runs, "bank:" + std::to_string(module));
-        ++runs;
-    }
-}
+using namespace ProgressRecords;
 
 QStringList rowTexts(const QTableWidget* table, int row) {
     QStringList texts;

@@ -32,7 +32,7 @@ const QColor paper = LayoutQt::colour(Palette::paper);
 const QColor heading = LayoutQt::colour(Palette::gold);
 const QColor accent = LayoutQt::colour(Palette::slate);
 
-const QStringList columns{"Module", "Level", "Answered", "Accuracy", "Seconds each"};
+const QStringList columns{"Module", "Level", "Answered", "Right", "Seconds"};
 constexpr int firstNumberColumn = 2;
 
 const QString suggestedName = QStringLiteral("quorvex-history.csv");
@@ -92,6 +92,10 @@ FormProgress::FormProgress(PlayerRecords& records, QWidget* parent) : QDialog(pa
     table_ = ControlKit::place<QTableWidget>(this, L::TableProgress);
     table_->setAccessibleName(QStringLiteral("Progress by module and level"));
     RecordTable::setUp(*table_, columns, [](int column) { return column >= firstNumberColumn; });
+    table_->horizontalHeaderItem(3)->setToolTip(
+        QStringLiteral("The share of the answered questions you got right"));
+    table_->horizontalHeaderItem(4)->setToolTip(
+        QStringLiteral("Seconds an answered question took, on average"));
 
     QLabel* weakestTitle = label(this, L::LabelWeakestTitle, QStringLiteral("Practise next"),
                                  ControlKit::font("Georgia", 10, true));
@@ -143,7 +147,9 @@ void FormProgress::fillTable() {
     table_->setRowCount(static_cast<int>(progress.size()));
     int row = 0;
     for (const ModuleProgress& entry : progress) {
-        table_->setItem(row, 0, RecordTable::cell(RecordTexts::moduleCaption(entry.module), false));
+        QTableWidgetItem* module = RecordTable::cell(RecordTexts::moduleCaption(entry.module), false);
+        module->setToolTip(module->text());
+        table_->setItem(row, 0, module);
         table_->setItem(row, 1, RecordTable::cell(RecordTexts::levelText(entry.level), false));
         table_->setItem(row, 2, RecordTable::cell(QString::number(entry.totals.answered), true));
         table_->setItem(row, 3, RecordTable::cell(percent(entry.totals.right, entry.totals.answered), true));

@@ -3,6 +3,7 @@
 #include "ControlKit.h"
 #include "LayoutQt.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -21,6 +22,10 @@ void setUp(QTableWidget& table, const QStringList& columns, const std::function<
     table.setHorizontalHeaderLabels(columns);
     table.setFont(ControlKit::font("Arial", 9.75));
     table.verticalHeader()->hide();
+    // A row a line: a long name ends in an ellipsis and shows whole as its tip.
+    table.setWordWrap(false);
+    table.setTextElideMode(Qt::ElideRight);
+    table.verticalHeader()->setDefaultSectionSize(QFontMetrics(table.font()).height() + 8);
     table.setSelectionMode(QAbstractItemView::NoSelection);
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab goes on to the next control, as in the other windows; the arrows scroll.
