@@ -24,8 +24,7 @@ private slots:
     void showsThirtyDaysAndAnswersTheKeys() {
         SessionRecords records;
         ProgressRecords::addThirtyDays(records);
-        FormProgress window(records);
-        window.setToday(ProgressRecords::lastDay);
+        FormProgress window(records, nullptr, ProgressRecords::lastDay);
         window.setPractise([](std::vector<std::int16_t>) {});
         window.move(20, 20);
         window.show();

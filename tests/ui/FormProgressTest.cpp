@@ -168,8 +168,7 @@ private slots:
         SessionRecords records;
         addThirtyDays(records);
         addRun(records, 0, 0, lastDay.addDays(-30), "rrrr", 5); // the day before the chart
-        FormProgress window(records);
-        window.setToday(lastDay);
+        FormProgress window(records, nullptr, lastDay);
         const auto& days = window.findChild<ProgressChart*>("PictureProgressChart")->days();
         QCOMPARE(static_cast<int>(days.size()), FormProgress::chartDays);
         QCOMPARE(days.front().date, lastDay.addDays(-29));
@@ -310,8 +309,7 @@ private slots:
     void chartIsDrawnSharpAtTwiceTheDensity() {
         SessionRecords records;
         addThirtyDays(records);
-        FormProgress window(records);
-        window.setToday(lastDay);
+        FormProgress window(records, nullptr, lastDay);
         const auto& days = window.findChild<ProgressChart*>("PictureProgressChart")->days();
         const QSize size = LayoutQt::size(Layout::FormProgress::PictureProgressChart.rect);
         const QImage once = chartImage(days, size, 1);
@@ -340,8 +338,7 @@ private slots:
     void windowPaintsTheChartAtTheScreensDensity() {
         SessionRecords records;
         addThirtyDays(records);
-        FormProgress window(records);
-        window.setToday(lastDay);
+        FormProgress window(records, nullptr, lastDay);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* chart = window.findChild<ProgressChart*>("PictureProgressChart");

@@ -64,22 +64,22 @@ QPushButton* button(QWidget* parent, const Layout::Control& control, const QStri
     return pressed;
 }
 
-// "Verbal Analogies: 40% right, 12.5 s each", a module to a line.
+// Each module's name, and below it how often it was right and how long its answers took.
 QString weakestLines(const std::vector<WeakestModules::ModuleTotals>& modules) {
     QStringList lines;
     for (const WeakestModules::ModuleTotals& module : modules) {
         lines << QStringLiteral("%1\n    %2 right of %3, %4 s each")
                      .arg(RecordTexts::moduleCaption(module.module),
-                          percent(module.totals.right, module.totals.answered))
-                     .arg(module.totals.answered)
-                     .arg(seconds(module.totals));
+                          percent(module.totals.right, module.totals.answered),
+                          QString::number(module.totals.answered), seconds(module.totals));
     }
     return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
 
-FormProgress::FormProgress(PlayerRecords& records, QWidget* parent) : QDialog(parent), records_(records) {
+FormProgress::FormProgress(PlayerRecords& records, QWidget* parent, QDate today)
+    : QDialog(parent), records_(records), today_(today) {
     setObjectName(QStringLiteral("FormProgress"));
     setWindowTitle(QString::fromLatin1(AppTitle) + QStringLiteral(" Progress"));
     ControlKit::setBackground(this, paper);
@@ -125,25 +125,20 @@ FormProgress::FormProgress(PlayerRecords& records, QWidget* parent) : QDialog(pa
     refresh();
 }
 
-void FormProgress::setToday(QDate today) {
-    today_ = today;
-    fillChart();
-}
-
 void FormProgress::setPractise(Practise practise) {
     practise_ = std::move(practise);
     updatePractise();
 }
 
 void FormProgress::refresh() {
-    fillTable();
-    fillWeakest();
+    const std::vector<ModuleProgress> progress = records_.progressByModule();
+    fillTable(progress);
+    fillWeakest(progress);
     fillChart();
     exported_->clear();
 }
 
-void FormProgress::fillTable() {
-    const std::vector<ModuleProgress> progress = records_.progressByModule();
+void FormProgress::fillTable(const std::vector<ModuleProgress>& progress) {
     table_->setRowCount(static_cast<int>(progress.size()));
     int row = 0;
     for (const ModuleProgress& entry : progress) {
@@ -160,9 +155,8 @@ void FormProgress::fillTable() {
     exportButton_->setEnabled(!progress.empty());
 }
 
-void FormProgress::fillWeakest() {
-    const std::vector<WeakestModules::ModuleTotals> modules =
-        WeakestModules::weakest(records_.progressByModule());
+void FormProgress::fillWeakest(const std::vector<ModuleProgress>& progress) {
+    const std::vector<WeakestModules::ModuleTotals> modules = WeakestModules::weakest(progress);
     weakest_.clear();
     for (const WeakestModules::ModuleTotals& module : modules) {
         weakest_.push_back(module.module);
@@ -268,6 +262,8 @@ FormProgress* openProgress(PlayerRecords& records, QWidget* owner, FormProgress:
         owner->findChild<FormProgress*>(QStringLiteral("FormProgress"), Qt::FindDirectChildrenOnly);
     if (window == nullptr) {
         window = new FormProgress(records, owner);
+    } else if (!window->isVisible()) {
+        window->refresh();
     }
     window->setPractise(std::move(practise));
     if (window->isVisible()) {
@@ -275,7 +271,6 @@ FormProgress* openProgress(PlayerRecords& records, QWidget* owner, FormProgress:
         window->activateWindow();
         return window;
     }
-    window->refresh();
     window->show();
     return window;
 }

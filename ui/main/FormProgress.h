@@ -10,6 +10,7 @@
 #include <vector>
 
 class PlayerRecords;
+struct ModuleProgress;
 class ProgressChart;
 class QLabel;
 class QPushButton;
@@ -31,12 +32,11 @@ public:
 
     static constexpr int chartDays = 30;
 
-    explicit FormProgress(PlayerRecords& records, QWidget* parent = nullptr);
+    // The chart ends on `today`, or on the day of each reading where none is given.
+    explicit FormProgress(PlayerRecords& records, QWidget* parent = nullptr, QDate today = QDate());
 
     // Reads the records anew.
     void refresh();
-    // The day the chart ends on; today's date where none is set.
-    void setToday(QDate today);
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     void setSavePathHook(SavePathHook hook) { savePathHook_ = std::move(hook); }
     // The control is enabled only while there is a way to practise and a module to practise.
@@ -50,8 +50,8 @@ public slots:
     void ButtonExport_Click();
 
 private:
-    void fillTable();
-    void fillWeakest();
+    void fillTable(const std::vector<ModuleProgress>& progress);
+    void fillWeakest(const std::vector<ModuleProgress>& progress);
     void fillChart();
     void updatePractise();
     // Writes the history to `path`; the reason it failed, or empty.
