@@ -51,6 +51,24 @@ private slots:
         QVERIFY(pressKeys({"Escape"}));
         QTRY_VERIFY(!window.isVisible());
     }
+
+    // Before the first answer: the chart's message, nothing to practise or export.
+    void showsTheEmptyHistory() {
+        SessionRecords records;
+        FormProgress window(records);
+        window.move(20, 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+        if (folder.isEmpty()) {
+            QSKIP("no folder for screenshots");
+        }
+        QTest::qWait(100); // the last paint reaches the X server
+        const QString ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+        QCOMPARE(QProcess::execute(QStringLiteral("import"),
+                                   {"-window", "root", folder + "/progress-empty-" + ratio + "x.png"}),
+                 0);
+    }
 };
 
 QTEST_MAIN(DisplayProgressTest)

@@ -10,7 +10,9 @@
 #include "SessionRecords.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -245,6 +247,35 @@ private slots:
         QVERIFY(window.findChild<QLabel*>("LabelExported")
                     ->text()
                     .startsWith(QString::number(kept) + " answers"));
+    }
+
+    // The real save dialog, its file name typed and Enter pressed, as the player does.
+    void exportAsksWhereInTheSaveDialog() {
+        SessionRecords records;
+        addRun(records, 2, 1, lastDay, "rws", 4);
+        FormProgress window(records);
+        window.show();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("chosen.csv");
+        QString caption;
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* name = dialog == nullptr ? nullptr : dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (name == nullptr || !dialog->isVisible()) {
+                return;
+            }
+            look.stop();
+            caption = dialog->windowTitle();
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        look.start(10);
+        QTest::mouseClick(window.findChild<QPushButton*>("ButtonExport"), Qt::LeftButton);
+        QCOMPARE(caption, QStringLiteral("Quor-vex 4.0 Progress"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count('\n'), 4);
     }
 
     void cancelledExportWritesNothing() {
