@@ -4,13 +4,14 @@
 // start over a file holding one own card of 20,000,000 characters. Figures only, no pass or fail.
 //
 //   bench_store
+#include "BenchTiming.h"
 #include "HistoryCsv.h"
 #include "KeptRecords.h"
 #include "RecordsFiles.h"
+#include "SeedAnswers.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -30,12 +30,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-constexpr int answers = 100000;
-constexpr int runLength = 10;
-constexpr int cards = 5000;
-constexpr int repeats = 20;
+using SeedAnswers::answers;
+using SeedAnswers::cards;
 
 // The peak resident memory of this process so far, in KiB.
 long peakKiB() {
@@ -48,97 +45,8 @@ long peakKiB() {
     return -1;
 }
 
-double cpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// The median time of `work` over `times` runs, in milliseconds: by the clock on the wall (which
-// counts the waits for the disk, and for the processor on a shared machine) and of processor time.
-struct Timing {
-    double wall = 0;
-    double cpu = 0;
-};
-Timing median(const std::function<void()>& work, int times = repeats) {
-    std::vector<double> wall, cpu;
-    for (int i = 0; i < times; ++i) {
-        const auto start = Clock::now();
-        const double cpuStart = cpuMs();
-        work();
-        cpu.push_back(cpuMs() - cpuStart);
-        wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
-}
-
-void print(const char* what, Timing timing) {
-    std::printf("  %-34s %9.2f ms %9.2f ms CPU\n", what, timing.wall, timing.cpu);
-}
-
-void seed(const fs::path& folder) {
-    KeptRecords{folder};
-    SQLite::Database db(RecordsFiles::databaseFile(folder).string(), SQLite::OPEN_READWRITE);
-    SQLite::Transaction transaction(db);
-    std::mt19937 random(24);
-    SQLite::Statement run(
-        db, "INSERT INTO runs (started_at, day, module, level, length, ended) VALUES (?, ?, ?, ?, ?, 1)");
-    SQLite::Statement answer(
-        db, "INSERT INTO answers (run_id, position, answered_at, day, module, level, question, "
-            "chosen, mark, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const std::int64_t yearAgo = 1781006400 - 365LL * 86400;
-    for (int r = 0; r < answers / runLength; ++r) {
-        const std::int64_t started = yearAgo + r * (365LL * 86400 / (answers / runLength));
-        char day[16];
-        const std::time_t when = started;
-        std::tm local{};
-        localtime_r(&when, &local);
-        std::strftime(day, sizeof day, "%Y-%m-%d", &local);
-        const int module = 1 + static_cast<int>(random() % 40);
-        const int level = static_cast<int>(random() % 3);
-        run.bind(1, started);
-        run.bind(2, day);
-        run.bind(3, module);
-        run.bind(4, level);
-        run.bind(5, runLength);
-        run.exec();
-        run.reset();
-        const std::int64_t id = db.getLastInsertRowid();
-        for (int p = 0; p < runLength; ++p) {
-            const int mark = static_cast<int>(random() % 4);
-            answer.bind(1, id);
-            answer.bind(2, p);
-            answer.bind(3, started + p * 10);
-            answer.bind(4, day);
-            answer.bind(5, module);
-            answer.bind(6, level);
-            answer.bind(7, "bank:" + std::to_string(module) + "/" + std::to_string(level) + "/" +
-                               std::to_string(random() % 200));
-            if (mark <= 1) {
-                answer.bind(8, static_cast<int>(random() % 4));
-            } else {
-                answer.bind(8);
-            }
-            answer.bind(9, mark);
-            answer.bind(10, 1.0 + static_cast<double>(random() % 300) / 10);
-            answer.exec();
-            answer.reset();
-        }
-    }
-    SQLite::Statement schedule(
-        db, "INSERT INTO card_schedules (card, state, stability, difficulty, due_day, "
-            "last_review_day, introduced_day, reps, lapses) VALUES (?, 2, 5.5, 5, ?, 20590, "
-            "20500, 3, 0)");
-    for (int c = 0; c < cards; ++c) {
-        schedule.bind(1, "deck:word" + std::to_string(c));
-        schedule.bind(2, 20600 + c % 60);
-        schedule.exec();
-        schedule.reset();
-    }
-    transaction.commit();
-}
+using BenchTiming::median;
+using BenchTiming::print;
 
 void measure(const char* name, const fs::path& folder) {
     std::printf("%s\n", name);
@@ -234,7 +142,7 @@ int main() {
     const fs::path home = fs::temp_directory_path() / ("quorvex-bench-store-" + std::to_string(getpid()));
     fs::create_directories(home);
     measure("empty store", home / "empty");
-    seed(home / "full");
+    SeedAnswers::seed(home / "full");
     std::printf("%d answers, %d cards: %ld KiB on disk\n", answers, cards,
                 static_cast<long>(fs::file_size(RecordsFiles::databaseFile(home / "full")) / 1024));
     measure("100,000 answers", home / "full");

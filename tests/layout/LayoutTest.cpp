@@ -1,6 +1,7 @@
 // The layout tables as the windows, the pictures and the scripts read them.
 #include "FormQnLayout.h"
 #include "Outline.h"
+#include "ProgressLayout.h"
 #include "SideWindowsLayout.h"
 #include "StartEndLayout.h"
 
@@ -96,7 +97,8 @@ TEST_P(ControlTable, namesEachControlOnceInAContainerOfTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Layout, ControlTable,
                          testing::Values(WindowTable{"FormQn", Layout::FormQn::controls},
                                          WindowTable{"FormFlashCard", flashCard},
-                                         WindowTable{"FormPrintPoster", poster}),
+                                         WindowTable{"FormPrintPoster", poster},
+                                         WindowTable{"FormProgress", Layout::FormProgress::controls}),
                          [](const auto& info) { return std::string(info.param.window); });
 
 // The outline cuts the main window's caption bar and edges away: a control there could be neither
