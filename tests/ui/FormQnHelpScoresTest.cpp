@@ -4,6 +4,7 @@
 
 #include "FormHelp.h"
 #include "FormHighScores.h"
+#include "FormProgress.h"
 #include "SessionRecords.h"
 
 #include <QDate>
@@ -85,6 +86,7 @@ private slots:
     void clearAsksThroughTheHookOfTheMoment();
     void clearAsksThroughARealMessageBox_data();
     void clearAsksThroughARealMessageBox();
+    void progressOpensFromHighScoresOverTheSameRecords();
 };
 
 void FormQnHelpScoresTest::helpOpensFromItsHotSpotAndF1_data() {
@@ -319,6 +321,25 @@ void FormQnHelpScoresTest::clearAsksThroughARealMessageBox() {
     QCOMPARE(question, FormHighScores::clearQuestion);
     QCOMPARE(records.bestRuns().empty(), cleared);
     QCOMPARE(window.findChild<QTableWidget*>("TableHighScores")->rowCount(), cleared ? 0 : 1);
+}
+
+// The modal High Scores window owns the Progress window, so that it is not left waiting behind it; the
+// second click brings the same window back rather than a second one.
+void FormQnHelpScoresTest::progressOpensFromHighScoresOverTheSameRecords() {
+    SessionRecords records;
+    records.recordRun({1, 1, 10, 1, 0, 0, 1, "2026-03-14"});
+    FormHighScores window(records);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* button = window.findChild<QPushButton*>("ButtonProgress");
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(window.findChildren<FormProgress*>().size(), 1);
+    FormProgress* progress = window.findChildren<FormProgress*>().front();
+    QTRY_VERIFY(progress->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(window.findChildren<FormProgress*>().size(), 1);
+    progress->close();
 }
 
 QTEST_MAIN(FormQnHelpScoresTest)

@@ -2,6 +2,7 @@
 
 #include "AppTitle.h"
 #include "ControlKit.h"
+#include "FormProgress.h"
 #include "LayoutQt.h"
 #include "Level.h"
 #include "ModuleCatalogue.h"
@@ -144,6 +145,11 @@ FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent, const Me
     clear_->setObjectName(QStringLiteral("ButtonClear"));
     clear_->setAutoDefault(false);
     connect(clear_, &QPushButton::clicked, this, &FormHighScores::ButtonClear_Click);
+    auto* progress = buttons->addButton(QStringLiteral("Progress…"), QDialogButtonBox::ActionRole);
+    progress->setObjectName(QStringLiteral("ButtonProgress"));
+    progress->setAutoDefault(false);
+    // Owned by this dialog: it is modal, so a window of the main window's would wait behind it.
+    connect(progress, &QPushButton::clicked, this, [this] { openProgress(records_, this, {}); });
     // The table is for reading: the window opens with the focus on Close, not on a cell.
     buttons->button(QDialogButtonBox::Close)->setFocus();
 
