@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 
+#include <cstdlib>
+
 using namespace FormQnTesting;
 
 namespace {
@@ -337,6 +339,11 @@ void FormQnHelpScoresTest::progressOpensFromHighScoresOverTheSameRecords() {
     QTRY_COMPARE(window.findChildren<FormProgress*>().size(), 1);
     FormProgress* progress = window.findChildren<FormProgress*>().front();
     QTRY_VERIFY(progress->isVisible());
+    // Over the middle of High Scores, not wherever the system would put a new window.
+    // (Within the frame's width, which is not known before the window first shows.)
+    const QPoint offCentre = progress->frameGeometry().center() - window.frameGeometry().center();
+    QVERIFY2(std::abs(offCentre.x()) <= 4 && std::abs(offCentre.y()) <= 4,
+             qPrintable(QString::number(offCentre.x())));
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(window.findChildren<FormProgress*>().size(), 1);
     progress->close();

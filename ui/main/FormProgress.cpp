@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
 #include <QSaveFile>
 #include <QTableWidget>
 
@@ -271,6 +272,11 @@ FormProgress* openProgress(PlayerRecords& records, QWidget* owner, FormProgress:
         window->activateWindow();
         return window;
     }
+    // Over the middle of the window it was opened from, as a box is, not where the system puts it.
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(owner->window()->frameGeometry().center());
+    window->move(frame.topLeft());
     window->show();
+    window->activateWindow();
     return window;
 }
