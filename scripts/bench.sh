@@ -15,7 +15,7 @@ cd "$root"
 bash scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORVEX_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target bench_launch bench_program bench_minimal bench_controls bench_display bench_preview_memory
-cmake --build "$build" -j2 --target bench_seed_records
+cmake --build "$build" -j2 --target bench_seed_records bench_practice bench_store bench_progress
 
 # A desktop session has a private runtime folder; without one Qt warns on every start.
 runtime_dir="$(mktemp -d)"
@@ -35,3 +35,12 @@ bash scripts/with-xvfb.sh "$bin/bench_launch" --runs "$runs" --memory-runs "$mem
 echo
 echo "Resident memory around the print preview of the whole deck (/proc/self/statm, MiB):"
 bash scripts/with-xvfb.sh "$bin/bench_preview_memory"
+echo
+echo "Making generated questions, one at a time and a run of 50 (one core):"
+"$bin/bench_practice" --benchmark_min_time=0.2
+echo
+echo "The records' file of a long-standing player (100,000 answers, 5,000 scheduled cards):"
+"$bin/bench_store"
+echo
+echo "The Progress window over those records, made, read and painted:"
+QT_QPA_PLATFORM=offscreen "$bin/bench_progress"
