@@ -31,8 +31,9 @@ Question bankQuestion(const QuestionBank& bank, std::int16_t module, Level level
 } // namespace
 
 QuizGame::QuizGame(GameView& view, const QuestionBank& bank, RandomSource& random, PlayerRecords& records,
-                   Today today)
-    : view_(view), bank_(bank), random_(random), records_(records), today_(std::move(today)) {}
+                   Today today, Now now)
+    : view_(view), bank_(bank), random_(random), records_(records), today_(std::move(today)),
+      keeper_(records, today_, std::move(now)) {}
 
 void QuizGame::Form_Load() {
     state_.phase = Phase::NoRun;
@@ -90,6 +91,7 @@ void QuizGame::display() {
     const Question* question = state_.current();
     assert(question != nullptr && "a question is shown only during a run");
     view_.showQuestion(*question);
+    keeper_.questionShown();
     startTickIfTimed();
 }
 
@@ -130,6 +132,7 @@ void QuizGame::startRun() {
     state_.skippedCount = 0;
     state_.secondsLeft = RunState::secondsPerRun;
     state_.phase = Phase::QuestionShown;
+    keeper_.open(state_);
     draw();
     display();
 }
@@ -179,6 +182,7 @@ void QuizGame::quitRun() {
         startTickIfTimed();
         return;
     }
+    keeper_.close(state_, RunEnd::Quit);
     state_.phase = Phase::Quit;
     state_.secondsLeft = RunState::secondsPerRun;
     state_.position = 0;
@@ -235,6 +239,7 @@ void QuizGame::nextQuestion() {
             wrongNow = true;
         }
     }
+    keeper_.keep(state_, at);
     // The mark and the new score are on screen while the right answer is named.
     state_.phase = Phase::Answered;
     draw();
@@ -251,6 +256,7 @@ void QuizGame::nextQuestion() {
     }
     draw(); // no question left to go to: Next is disabled behind the results
     recordRun();
+    keeper_.close(state_, RunEnd::Finished);
     view_.messageBox(resultsText(state_.score, state_.rightCount, state_.wrongCount, state_.skippedCount),
                      MessageButtons::Ok);
     view_.stopTick();
@@ -280,6 +286,7 @@ void QuizGame::timeUp() {
     view_.stopTick();
     // A run that ran out of time was played: its score counts as the box shows it.
     recordRun();
+    keeper_.close(state_, RunEnd::TimeUp);
     view_.messageBox("Time Up\rScore: " + std::to_string(state_.score) + ".", MessageButtons::Ok);
     state_.score = 0;
     state_.phase = Phase::TimedOut;

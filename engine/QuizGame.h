@@ -4,8 +4,10 @@
 #include "PlayerRecords.h"
 #include "QuestionBank.h"
 #include "RandomSource.h"
+#include "RunKeeper.h"
 #include "RunState.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,11 +21,13 @@ public:
     static constexpr const char* noTimeLimitText = "No limit";
 
     // The day a run is recorded under, as YYYY-MM-DD.
-    using Today = std::function<std::string()>;
+    using Today = RunKeeper::Today;
+    using Now = RunKeeper::Now;
 
-    // Every finished run goes to `records`, dated by `today`.
+    // Every finished run goes to `records`, dated by `today`, and every question of every run as it is
+    // answered, its seconds measured by `now`.
     QuizGame(GameView& view, const QuestionBank& bank, RandomSource& random, PlayerRecords& records,
-             Today today = localDate);
+             Today today = localDate, Now now = std::chrono::system_clock::now);
     QuizGame(const QuizGame&) = delete;
     QuizGame& operator=(const QuizGame&) = delete;
 
@@ -78,6 +82,7 @@ private:
     RandomSource& random_;
     PlayerRecords& records_;
     Today today_;
+    RunKeeper keeper_;
     RunState state_;
     std::vector<std::int16_t> questionOrder_; // bank slots in the order the run asks them
     int questionsPerRun_ = RunState::defaultQuestionCount;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 // A game over a small bank of its own: slot 0 answers "a", slot 1 answers "b", slot 2 answers "c" at every
@@ -59,5 +60,7 @@ protected:
     ScriptedRandom random = orderZeroOne();
     SessionRecords records;
     std::string today = "2026-03-14";
-    QuizGame game{view, bank, random, records, [this] { return today; }};
+    // The test's clock: it moves only when a test moves it.
+    std::chrono::system_clock::time_point now{std::chrono::seconds(1773489600)};
+    QuizGame game{view, bank, random, records, [this] { return today; }, [this] { return now; }};
 };
