@@ -34,3 +34,8 @@ struct Question {
     std::string solution;               // worked solution, plain text, lines joined by '\n'
     QuestionId id;
 };
+
+// The letter shown beside an option on screen and named by the keys and the boxes: 'A' to 'D' for 0 to 3.
+constexpr char optionLetter(int option) {
+    return static_cast<char>('A' + option);
+}

@@ -24,6 +24,7 @@ Question bankQuestion(const QuestionBank& bank, std::int16_t module, Level level
     }
     const std::string& letter = row[FieldAnswer];
     question.key = letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'd' ? letter[0] - 'a' : -1;
+    question.solution = bank.solution(module, levelNumber, slot);
     question.id = {QuestionId::Source::Bank, module, levelNumber, slot, {}, 0, 0};
     return question;
 }
@@ -205,14 +206,16 @@ void QuizGame::showRightAnswer(const Question& question) {
         return; // a question without a key has no right option to name
     }
     const std::string& caption = question.options[static_cast<std::size_t>(question.key)];
-    // Named as the user saw it: the options of a picture question are often just the letters A to D
-    // of its picture, and "option d: D" would name one twice.
-    if (question.picture && caption.size() == 1) {
-        view_.messageBox("The right answer is " + caption + ".", MessageButtons::Ok);
-        return;
+    // Named by the letter shown beside it; the options of a picture question are often just the
+    // letters A to D of its picture, and "option D: D" would name one twice.
+    const std::string letter(1, optionLetter(question.key));
+    std::string text = "The right answer is option " + letter + (caption == letter ? "." : ": " + caption);
+    if (!question.solution.empty()) {
+        std::string solution = question.solution;
+        std::replace(solution.begin(), solution.end(), '\n', carriageReturn);
+        text += std::string(2, carriageReturn) + solution;
     }
-    const std::string letter(1, static_cast<char>('a' + question.key));
-    view_.messageBox("The right answer is option " + letter + ": " + caption, MessageButtons::Ok);
+    view_.messageBox(text, MessageButtons::Ok);
 }
 
 void QuizGame::recordRun() {

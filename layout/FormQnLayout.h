@@ -36,11 +36,19 @@ inline constexpr Control LabelHere{"LabelHere", "FrameEnd", {5160, 3000, 1335, 3
 inline constexpr Control Label1{"Label1", "FrameEnd", {2640, 3000, 2655, 375}};
 
 inline constexpr Control FrameOptions{"FrameOptions", "FormQn", {3620, 7140, 8220, 495}};
+// Four like places across the strip, each a letter and its option after it, so that the letter never
+// lies over a caption and every caption has the same room.
+inline constexpr std::array<Control, 4> LabelOptionLetter{{
+    {"LabelOptionLetter1", "FrameOptions", {120, 120, 195, 240}},
+    {"LabelOptionLetter2", "FrameOptions", {2130, 120, 195, 240}},
+    {"LabelOptionLetter3", "FrameOptions", {4140, 120, 195, 240}},
+    {"LabelOptionLetter4", "FrameOptions", {6150, 120, 195, 240}},
+}};
 inline constexpr std::array<Control, 4> Option{{
-    {"Option1", "FrameOptions", {660, 120, 1815, 240}},
-    {"Option2", "FrameOptions", {2570, 120, 1695, 240}},
-    {"Option3", "FrameOptions", {4360, 120, 1695, 240}},
-    {"Option4", "FrameOptions", {6150, 120, 1935, 240}},
+    {"Option1", "FrameOptions", {315, 120, 1755, 240}},
+    {"Option2", "FrameOptions", {2325, 120, 1755, 240}},
+    {"Option3", "FrameOptions", {4335, 120, 1755, 240}},
+    {"Option4", "FrameOptions", {6345, 120, 1755, 240}},
 }};
 
 inline constexpr Control OptionComplex{"OptionComplex", "FormQn", {120, 4920, 3135, 375}};
@@ -108,6 +116,10 @@ inline constexpr std::array controls{
     Option[2],
     Option[1],
     Option[0],
+    LabelOptionLetter[3],
+    LabelOptionLetter[2],
+    LabelOptionLetter[1],
+    LabelOptionLetter[0],
     OptionComplex,
     OptionAverage,
     OptionSimple,

@@ -12,7 +12,7 @@ TEST_F(GameFixture, wrongAnswerNamesTheRightOptionWhenAsked) {
     game.startRun();
     answer('c'); // slot 0's key is "a", caption "1"
     ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(view.messages[0], "The right answer is option a: 1");
+    EXPECT_EQ(view.messages[0], "The right answer is option A: 1");
     answer('b'); // right: no box before the results
     ASSERT_EQ(view.messages.size(), 2u);
     EXPECT_THAT(view.messages[1], HasSubstr("Your Score is 3"));
@@ -30,8 +30,42 @@ TEST_F(GameFixture, lastWrongAnswerIsNamedBeforeTheResults) {
     answer('d');
     answer('a');
     ASSERT_EQ(view.messages.size(), 2u);
-    EXPECT_EQ(view.messages[0], "The right answer is option c: -20");
+    EXPECT_EQ(view.messages[0], "The right answer is option C: -20");
     EXPECT_THAT(view.messages[1], HasSubstr("No. of wrong answers : 1"));
+}
+
+// The box names the option by the letter beside it on screen, then, after a blank line, the worked
+// solution line by line.
+TEST_F(GameFixture, wrongAnswerShowsTheSolutionUnderTheRightAnswer) {
+    const struct {
+        const char* name;
+        std::string solution;
+        std::string caption; // slot 0's right option, "a"
+        std::string expected;
+    } cases[] = {
+        {"two lines", "Add the units first.\n1 + 0 = 1", "1",
+         "The right answer is option A: 1\r\rAdd the units first.\r1 + 0 = 1"},
+        {"one line", "One is the only odd option.", "1",
+         "The right answer is option A: 1\r\rOne is the only odd option."},
+        {"no solution kept", "", "1", "The right answer is option A: 1"},
+        {"caption that is the letter", "The dots grow by one.", "A",
+         "The right answer is option A.\r\rThe dots grow by one."},
+        {"caption in lower case", "", "a", "The right answer is option A: a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bank.setRow(0, 1, 0, "first", c.caption, "2", "3", "4", "a");
+        bank.setSolution(0, 1, 0, c.solution);
+        view.messages.clear();
+        view.showAnswer = true;
+        game.newGame();
+        selectModule("m0", Level::Medium);
+        game.startRun();
+        answer('d');
+        ASSERT_EQ(view.messages.size(), 1u);
+        EXPECT_EQ(view.messages[0], c.expected);
+        EXPECT_EQ(state().marks[0], Mark::Wrong);
+    }
 }
 
 TEST_F(GameFixture, noAnswerIsNamedWhenUntickedOrSkipped) {

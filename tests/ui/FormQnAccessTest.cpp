@@ -132,7 +132,7 @@ void FormQnAccessTest::pictureQuestionDescribesItself() {
              qPrintable(description));
     for (int i = 0; i < 4; ++i) {
         const QString option = QStringLiteral("%1: %2")
-                                   .arg(QLatin1Char(static_cast<char>('a' + i)))
+                                   .arg(QLatin1Char(static_cast<char>('A' + i)))
                                    .arg(QString::fromStdString(row[FieldOption1 + i]));
         QVERIFY2(description.contains(option), qPrintable(option));
     }

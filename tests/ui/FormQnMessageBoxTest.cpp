@@ -17,6 +17,30 @@ enum class BoxKind { Quit, Skip, Exit, SelectOption, Results, TimeUp, ShowAnswer
 using Press = RealMessageBox::Press;
 using Button = QMessageBox::StandardButton;
 
+// How a box's text sits in it: the height its lines need at the label's width, the height the label
+// has, whether the label lies inside the box, and whether the box lies on the screen.
+struct TextFit {
+    int needed = 0;
+    int given = 0;
+    bool inside = false;
+    bool onScreen = false;
+
+    static TextFit of(const QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        return {label->heightForWidth(label->width()), label->height(),
+                box.rect().contains(QRect(label->mapTo(&box, QPoint(0, 0)), label->size())),
+                box.screen()->availableGeometry().contains(box.frameGeometry())};
+    }
+    // Measures every box that shows and answers it with Enter.
+    void measureEach(RealMessageBox& boxes) {
+        boxes.answerEach([this](const QMessageBox& box) {
+            *this = of(box);
+            return std::make_pair(Button::Ok, Press::Enter);
+        });
+    }
+    QString heights() const { return QStringLiteral("%1 px for %2 px of text").arg(given).arg(needed); }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(BoxKind)
@@ -33,6 +57,7 @@ private slots:
     void eachBoxAnsweredByItsButtonsAndKeys();
     void boxesShowTheWholeTitleAndBalanceTheResults();
     void longTextsShowWhole();
+    void longestSolutionShowsWholeOnScreen();
     void showAnswerNamesTheOptionAsShownWithTheNewScore_data();
     void showAnswerNamesTheOptionAsShownWithTheNewScore();
     void timeFieldFollowsTheTimeBoxBetweenRuns();
@@ -227,16 +252,8 @@ void FormQnMessageBoxTest::longTextsShowWhole() {
     Harness h;
     h.form.setMessageHook({});
     RealMessageBox boxes;
-    int needed = 0;
-    int given = 0;
-    bool inside = false;
-    boxes.answerEach([&](const QMessageBox& box) {
-        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        needed = label->heightForWidth(label->width());
-        given = label->height();
-        inside = box.rect().contains(QRect(label->mapTo(&box, QPoint(0, 0)), label->size()));
-        return std::make_pair(Button::Ok, Press::Enter);
-    });
+    TextFit fit;
+    fit.measureEach(boxes);
     h.form.messageBox(
         "Quor-vex cannot save your progress: the folder \"/tmp/tmp.V6eOJ7lfBt/quorvex\" could not "
         "be made, since a file of that name is in the way. Your progress is kept until the game "
@@ -244,8 +261,44 @@ void FormQnMessageBoxTest::longTextsShowWhole() {
         MessageButtons::Ok);
     boxes.stop();
     QCOMPARE(boxes.seen().size(), 1);
-    QVERIFY2(given >= needed, qPrintable(QStringLiteral("%1 px for %2 px of text").arg(given).arg(needed)));
-    QVERIFY(inside);
+    QVERIFY2(fit.given >= fit.needed, qPrintable(fit.heights()));
+    QVERIFY(fit.inside);
+}
+
+// The show-answer box of the Medium question with the longest worked solution, through the real box:
+// every line of it inside the box, and the box on the screen.
+void FormQnMessageBoxTest::longestSolutionShowsWholeOnScreen() {
+    int module = 0;
+    int slot = 0;
+    {
+        Harness bankOnly;
+        for (int m = 0; m < QuestionBank::moduleCount; ++m) {
+            for (int s = 0; s < 2; ++s) {
+                if (bankOnly.bank.solution(m, 1, s).size() > bankOnly.bank.solution(module, 1, slot).size()) {
+                    module = m;
+                    slot = s;
+                }
+            }
+        }
+    }
+    Harness h(slot == 0 ? std::vector<float>{0.1f, 0.9f} : std::vector<float>{0.9f, 0.1f});
+    h.click("CheckShowAnswer");
+    h.startRun(QStringLiteral("m%1").arg(module));
+    QCOMPARE(int(h.state().current()->id.slot), slot);
+    const QString solution = QString::fromStdString(h.bank.solution(module, 1, slot));
+    h.form.setMessageHook({});
+    RealMessageBox boxes;
+    TextFit fit;
+    fit.measureEach(boxes);
+    h.clickOption(h.wrongOption());
+    h.click("ButtonNext");
+    boxes.stop();
+    QCOMPARE(boxes.seen().size(), 1);
+    QVERIFY2(boxes.seen().front().text.endsWith(solution), qPrintable(boxes.seen().front().text));
+    QVERIFY2(fit.given >= fit.needed, qPrintable(fit.heights()));
+    QVERIFY(fit.inside);
+    QVERIFY(fit.onScreen);
+    QCOMPARE(int(h.state().position), 1); // and the run goes on
 }
 
 void FormQnMessageBoxTest::showAnswerNamesTheOptionAsShownWithTheNewScore_data() {
@@ -272,11 +325,13 @@ void FormQnMessageBoxTest::showAnswerNamesTheOptionAsShownWithTheNewScore() {
     const QString caption = h.control<QAbstractButton>(QStringLiteral("Option%1").arg(right + 1))->text();
     h.clickOption(h.wrongOption());
     h.click("ButtonNext");
-    const QString expected = letters ? QStringLiteral("The right answer is %1.").arg(caption)
-                                     : QStringLiteral("The right answer is option %1: %2")
-                                           .arg(QChar(QLatin1Char('a').unicode() + right))
-                                           .arg(caption);
-    QCOMPARE(shown, (QStringList{expected, QStringLiteral("-7")}));
+    const QString letter = h.text(QStringLiteral("LabelOptionLetter%1").arg(right + 1));
+    const QString named = letters ? QStringLiteral("The right answer is option %1.").arg(letter)
+                                  : QStringLiteral("The right answer is option %1: %2").arg(letter, caption);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[0].startsWith(named + QStringLiteral("\n\n")), qPrintable(shown[0]));
+    QCOMPARE(shown[1], QStringLiteral("-7"));
+    QCOMPARE(letter, QString(QChar(QLatin1Char('A').unicode() + right)));
     QCOMPARE(caption.size() == 1, letters);
 }
 

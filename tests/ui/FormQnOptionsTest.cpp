@@ -180,8 +180,10 @@ void FormQnOptionsTest::showAnswerBoxAfterAWrongAnswer() {
     h.startRun(key);
     const int module = key.mid(1).toInt();
     const int right = h.rightOption();
-    const QString caption =
-        QString::fromStdString(h.bank.cell(module, 1, h.state().current()->id.slot, FieldOption1 + right));
+    const int slot = h.state().current()->id.slot;
+    const QString caption = QString::fromStdString(h.bank.cell(module, 1, slot, FieldOption1 + right));
+    const QString solution = QString::fromStdString(h.bank.solution(module, 1, slot));
+    QVERIFY(!solution.isEmpty());
     bool tickingWhileShown = true;
     h.form.setMessageHook([&](const QString& text, MessageButtons buttons) {
         h.messages.push_back({text, buttons});
@@ -195,9 +197,13 @@ void FormQnOptionsTest::showAnswerBoxAfterAWrongAnswer() {
         return;
     }
     QCOMPARE(h.messages.size(), std::size_t{1});
-    QCOMPARE(h.messages[0].text, QStringLiteral("The right answer is option %1: %2")
-                                     .arg(QLatin1Char(static_cast<char>('a' + right)))
-                                     .arg(caption));
+    // The letter beside the right option, then its worked solution under a blank line.
+    QCOMPARE(h.messages[0].text, QStringLiteral("The right answer is option %1: %2\n\n%3")
+                                     .arg(QLatin1Char(static_cast<char>('A' + right)))
+                                     .arg(caption)
+                                     .arg(solution));
+    QCOMPARE(h.text(QStringLiteral("LabelOptionLetter%1").arg(right + 1)),
+             QString(QLatin1Char(static_cast<char>('A' + right))));
     QCOMPARE(h.messages[0].buttons, MessageButtons::Ok);
     QVERIFY(!tickingWhileShown);
     QVERIFY(h.ticking()); // the run goes on with its second question

@@ -1,9 +1,13 @@
 // Whole runs in the main window, played by mouse from the tree to the results and back: text and
 // picture questions, Next, Skip and Quit with their confirmations, and the time running out.
+#include "FormQnLayout.h"
 #include "FormQnTesting.h"
+#include "LayoutQt.h"
 
 #include <QFrame>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using namespace FormQnTesting;
 
@@ -15,6 +19,30 @@ struct RunStep {
 };
 
 const QStringList rowOfButtons{"ButtonNext", "ButtonSkip", "ButtonQuit"};
+
+// Where a radio button draws its caption's ink and its mark, in its container.
+QRect captionInk(const QRadioButton* option) {
+    QStyleOptionButton look;
+    look.initFrom(option);
+    look.text = option->text();
+    const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option);
+    const QRect ink = option->fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter, look.text);
+    return ink.translated(option->pos());
+}
+
+QRect markOf(const QRadioButton* option) {
+    QStyleOptionButton look;
+    look.initFrom(option);
+    return option->style()
+        ->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option)
+        .translated(option->pos());
+}
+
+QRect letterInk(const QLabel* letter) {
+    return letter->fontMetrics()
+        .boundingRect(letter->contentsRect(), int(letter->alignment()), letter->text())
+        .translated(letter->pos());
+}
 
 } // namespace
 
@@ -37,6 +65,8 @@ private slots:
     void endFrameCoversTheButtonRow();
     void countdownTicksFromItsTimer();
     void optionCaptionsShowAmpersands();
+    void lettersStandBesideTheOptionsDuringARun();
+    void everyCaptionFitsBesideTheLetters();
 };
 
 void FormQnRunTest::startShowsTheFirstQuestion_data() {
@@ -341,6 +371,92 @@ void FormQnRunTest::optionCaptionsShowAmpersands() {
     auto* option = h.control<QRadioButton>("Option1");
     QCOMPARE(option->text(), QStringLiteral("A && B"));
     QCOMPARE(h.text("LabelQn"), QStringLiteral("Which pair?"));
+}
+
+// The letters A to D that the keys and the show-answer box name stand left of each option's mark, at
+// their layout places, shown with the options and only then.
+void FormQnRunTest::lettersStandBesideTheOptionsDuringARun() {
+    Harness h;
+    const auto letter = [&](int i) {
+        return h.control<QLabel>(QStringLiteral("LabelOptionLetter%1").arg(i + 1));
+    };
+    const auto option = [&](int i) { return h.control<QRadioButton>(QStringLiteral("Option%1").arg(i + 1)); };
+    const auto lettersShown = [&](bool shown) {
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(letter(i)->isVisible(), shown);
+            QCOMPARE(option(i)->isVisible(), shown);
+        }
+    };
+    lettersShown(false);
+    h.clickNode("m1");
+    lettersShown(false);
+    h.startRun("m1");
+    lettersShown(true);
+    for (int i = 0; i < 4; ++i) {
+        QLabel* shown = letter(i);
+        QCOMPARE(shown->text(), QString(QLatin1Char(static_cast<char>('A' + i))));
+        QCOMPARE(shown->parentWidget(), h.control("FrameOptions"));
+        QCOMPARE(shown->geometry(),
+                 LayoutQt::rect(Layout::FormQn::LabelOptionLetter[static_cast<std::size_t>(i)]));
+        const QRect ink = letterInk(shown);
+        QVERIFY2(shown->geometry().contains(ink), qPrintable(QStringLiteral("letter %1").arg(i)));
+        // Beside its own mark: left of it and close to it, clear of every option.
+        const QRect mark = markOf(option(i));
+        QVERIFY(ink.right() < mark.left());
+        QVERIFY2(mark.left() - ink.right() <= 12, qPrintable(QString::number(mark.left() - ink.right())));
+        QVERIFY(qAbs(ink.center().y() - mark.center().y()) <= 2);
+        for (int j = 0; j < 4; ++j) {
+            QVERIFY2(!shown->geometry().intersects(option(j)->geometry()),
+                     qPrintable(QStringLiteral("letter %1 over option %2").arg(i).arg(j)));
+            QVERIFY(!ink.intersects(captionInk(option(j))));
+        }
+    }
+    // The letters go with the options after Quit and through the end frame's link, and come back.
+    h.answers = {MessageResult::Ok};
+    h.click("ButtonQuit");
+    lettersShown(false);
+    h.click("LabelHere");
+    lettersShown(false);
+    h.startRun("m12");
+    lettersShown(true);
+    h.answerInTurn("rr");
+    lettersShown(true); // the options of the last question stay behind the end frame
+    h.click("LabelHere");
+    lettersShown(false);
+}
+
+// Every option caption of the bank is drawn whole in the room its letter leaves.
+void FormQnRunTest::everyCaptionFitsBesideTheLetters() {
+    Harness h;
+    h.startRun("m1");
+    int rows = 0;
+    for (int module = 0; module < QuestionBank::moduleCount; ++module) {
+        for (int level = 0; level < 3; ++level) {
+            for (int slot = 0; slot < QuestionBank::slotCount; ++slot) {
+                const QuestionRow& row = h.bank.row(module, level, slot);
+                if (row[FieldAnswer].empty()) {
+                    continue;
+                }
+                ++rows;
+                Question question;
+                question.text = row[FieldQuestion];
+                for (std::size_t i = 0; i < question.options.size(); ++i) {
+                    question.options[i] = row[FieldOption1 + i];
+                }
+                h.form.showQuestion(question);
+                for (int i = 0; i < 4; ++i) {
+                    auto* option = h.control<QRadioButton>(QStringLiteral("Option%1").arg(i + 1));
+                    QVERIFY2(option->geometry().contains(captionInk(option)),
+                             qPrintable(QStringLiteral("%1/%2/%3: \"%4\"")
+                                            .arg(module)
+                                            .arg(level)
+                                            .arg(slot)
+                                            .arg(option->text())));
+                }
+            }
+        }
+    }
+    QVERIFY(rows > 100);
 }
 
 QTEST_MAIN(FormQnRunTest)

@@ -58,11 +58,10 @@ QString pictureQuestionDescription(const Question& question) {
     QString text = QStringLiteral("Picture question %1. The question is drawn in the picture; choose one of "
                                   "the options")
                        .arg(QString::fromStdString(question.text));
-    const char letters[] = {'a', 'b', 'c', 'd'};
     for (std::size_t i = 0; i < question.options.size(); ++i) {
         text += QStringLiteral("%1 %2: %3")
                     .arg(i == 0 ? QStringLiteral(":") : QStringLiteral(";"))
-                    .arg(QLatin1Char(letters[i]))
+                    .arg(QLatin1Char(optionLetter(static_cast<int>(i))))
                     .arg(QString::fromStdString(question.options[i]));
     }
     return text + QLatin1Char('.');

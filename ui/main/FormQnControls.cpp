@@ -7,6 +7,7 @@
 #include "FormQnLayout.h"
 #include "LayoutQt.h"
 #include "Level.h"
+#include "Question.h"
 #include "StackingOrder.h"
 
 #include <QButtonGroup>
@@ -132,6 +133,15 @@ void buildOptions(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.FrameOptions->setEnabled(false);
     stack.window(c.FrameOptions);
     c.answerOptions = new QButtonGroup(c.FrameOptions);
+    const QFont letterFont = font(FormQnFonts::letter);
+    for (std::size_t i = 0; i < c.LabelOptionLetter.size(); ++i) {
+        auto* letter = place<QLabel>(c.FrameOptions, L::LabelOptionLetter[i]);
+        letter->setText(QString(QLatin1Char(optionLetter(static_cast<int>(i)))));
+        letter->setFont(letterFont);
+        letter->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        letter->hide(); // shown with the options
+        c.LabelOptionLetter[i] = letter;
+    }
     for (std::size_t i = 0; i < c.Option.size(); ++i) {
         auto* option = place<WholeRow<QRadioButton>>(c.FrameOptions, L::Option[i]);
         option->setText(option->objectName());

@@ -21,10 +21,11 @@ inline constexpr ControlKit::FontUse text{"Arial", 9.75};
 inline constexpr ControlKit::FontUse textBold{"Arial", 9.75, true};
 inline constexpr ControlKit::FontUse paragraph{"Georgia", 9.75, true};
 inline constexpr ControlKit::FontUse option{"Verdana", 8.25};
+inline constexpr ControlKit::FontUse letter{"Verdana", 8.25, true};
 inline constexpr ControlKit::FontUse field{"Verdana", 9.75, true};
 inline constexpr ControlKit::FontUse steps{"Verdana", 11.25, true};
 inline constexpr ControlKit::FontUse question{"Verdana", 15.75};
-inline constexpr std::array all{text, textBold, paragraph, option, field, steps, question};
+inline constexpr std::array all{text, textBold, paragraph, option, letter, field, steps, question};
 } // namespace FormQnFonts
 
 // The controls of the main window, named as the window names them. Built once with the window,
@@ -54,7 +55,8 @@ struct FormQnControls {
     QLabel* Label1 = nullptr;
 
     QFrame* FrameOptions = nullptr;
-    std::array<QRadioButton*, 4> Option{}; // Option1 to Option4
+    std::array<QRadioButton*, 4> Option{};      // Option1 to Option4
+    std::array<QLabel*, 4> LabelOptionLetter{}; // "A" to "D" beside Option1 to Option4
     QButtonGroup* answerOptions = nullptr;
 
     QRadioButton* OptionComplex = nullptr;

@@ -123,15 +123,18 @@ void RunPanel::Disable_ButtonQuit() {
     showAndEnable(c_.ButtonQuit, false);
 }
 
+// Each letter shows and hides with its option.
 void RunPanel::ShowOptionButton() {
-    for (QRadioButton* option : c_.Option) {
-        option->show();
+    for (std::size_t i = 0; i < c_.Option.size(); ++i) {
+        c_.Option[i]->show();
+        c_.LabelOptionLetter[i]->show();
     }
 }
 
 void RunPanel::HideOptionButton() {
-    for (QRadioButton* option : c_.Option) {
-        option->hide();
+    for (std::size_t i = 0; i < c_.Option.size(); ++i) {
+        c_.Option[i]->hide();
+        c_.LabelOptionLetter[i]->hide();
     }
 }
 
