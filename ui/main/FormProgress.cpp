@@ -277,6 +277,5 @@ FormProgress* openProgress(PlayerRecords& records, QWidget* owner, FormProgress:
     frame.moveCenter(owner->window()->frameGeometry().center());
     window->move(frame.topLeft());
     window->show();
-    window->activateWindow();
     return window;
 }
