@@ -21,5 +21,5 @@ inline constexpr Rect window{0, 0, 8400, 8100};
 } // namespace Layout::FormHelp
 
 namespace Layout::FormHighScores {
-inline constexpr Rect window{0, 0, 9600, 5400};
+inline constexpr Rect window{0, 0, 10800, 5400};
 } // namespace Layout::FormHighScores

@@ -89,6 +89,7 @@ private slots:
     void clearAsksThroughARealMessageBox_data();
     void clearAsksThroughARealMessageBox();
     void progressOpensFromHighScoresOverTheSameRecords();
+    void aBestRunIsKeptForEachRunLength();
 };
 
 void FormQnHelpScoresTest::helpOpensFromItsHotSpotAndF1_data() {
@@ -211,24 +212,25 @@ void FormQnHelpScoresTest::highScoresListTheBestRunOfEachModuleAndLevel() {
     playRun(h, "m2", "OptionSimple", "r", true); // its minute ran out after one answer
     QDialog* window = openWindow(h, "LabelHighScores");
     auto* table = window->findChild<QTableWidget*>("TableHighScores");
-    QCOMPARE(table->columnCount(), 8);
+    QCOMPARE(table->columnCount(), 9);
     QStringList header;
-    for (int column = 0; column < 8; ++column) {
+    for (int column = 0; column < 9; ++column) {
         header << table->horizontalHeaderItem(column)->text();
     }
-    QCOMPARE(header,
-             (QStringList{"Module", "Level", "Best score", "Right", "Wrong", "Skipped", "Runs", "Date"}));
+    QCOMPARE(header, (QStringList{"Module", "Level", "Questions", "Best score", "Right", "Wrong", "Skipped",
+                                  "Runs", "Date"}));
     QCOMPARE(table->rowCount(), 3);
-    QCOMPARE(rowTexts(table, 0), (QStringList{"Multiplication", "Medium", "3", "1", "1", "0", "1"}));
+    QCOMPARE(rowTexts(table, 0), (QStringList{"Multiplication", "Medium", "2", "3", "1", "1", "0", "1"}));
     QCOMPARE(rowTexts(table, 1),
-             (QStringList{"Approximate Reverse Multiplication", "Simple", "10", "1", "0", "0", "1"}));
-    QCOMPARE(rowTexts(table, 2), (QStringList{"Data Interpretation", "Complex", "40", "2", "0", "0", "1"}));
+             (QStringList{"Approximate Reverse Multiplication", "Simple", "2", "10", "1", "0", "0", "1"}));
+    QCOMPARE(rowTexts(table, 2),
+             (QStringList{"Data Interpretation", "Complex", "2", "40", "2", "0", "0", "1"}));
     QVERIFY(!window->findChild<QLabel*>("LabelNoRuns")->isVisible());
     // The day of the best run, as the records keep it, written out.
     const QDate day =
         QDate::fromString(QString::fromStdString(h.form.records().bestRuns()[0].date), Qt::ISODate);
     QVERIFY(day.isValid());
-    QCOMPARE(table->item(0, 7)->text(), day.toString(QStringLiteral("d MMM yyyy")));
+    QCOMPARE(table->item(0, 8)->text(), day.toString(QStringLiteral("d MMM yyyy")));
     clickClose(window);
 
     // Read again at each opening: a better run replaces the row, a worse one only counts.
@@ -236,7 +238,7 @@ void FormQnHelpScoresTest::highScoresListTheBestRunOfEachModuleAndLevel() {
     playRun(h, "m1", "OptionAverage", "ww");
     window = openWindow(h, "LabelHighScores");
     QCOMPARE(table->rowCount(), 3);
-    QCOMPARE(rowTexts(table, 0), (QStringList{"Multiplication", "Medium", "10", "1", "0", "1", "3"}));
+    QCOMPARE(rowTexts(table, 0), (QStringList{"Multiplication", "Medium", "2", "10", "1", "0", "1", "3"}));
     clickClose(window);
 }
 
@@ -347,6 +349,24 @@ void FormQnHelpScoresTest::progressOpensFromHighScoresOverTheSameRecords() {
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(window.findChildren<FormProgress*>().size(), 1);
     progress->close();
+}
+
+// A run of five is not measured against a run of two: each length keeps its own best, on its own row.
+void FormQnHelpScoresTest::aBestRunIsKeptForEachRunLength() {
+    SessionRecords records;
+    HighScore two{1, 1, 10, 1, 0, 0, 1, "2026-03-14"};
+    HighScore five{1, 1, 30, 4, 1, 0, 1, "2026-03-15"};
+    five.runLength = 5;
+    records.recordRun(two);
+    records.recordRun(five);
+    FormHighScores window(records);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* table = window.findChild<QTableWidget*>("TableHighScores");
+    QCOMPARE(table->rowCount(), 2);
+    QStringList lengths{table->item(0, 2)->text(), table->item(1, 2)->text()};
+    lengths.sort();
+    QCOMPARE(lengths, (QStringList{"2", "5"}));
 }
 
 QTEST_MAIN(FormQnHelpScoresTest)

@@ -28,9 +28,10 @@ const QColor paper = LayoutQt::colour(Palette::paper);
 const QColor heading = LayoutQt::colour(Palette::gold);
 const QColor accent = LayoutQt::colour(Palette::slate);
 
-const QStringList columns{"Module", "Level", "Best score", "Right", "Wrong", "Skipped", "Runs", "Date"};
+const QStringList columns{"Module", "Level",   "Questions", "Best score", "Right",
+                          "Wrong",  "Skipped", "Runs",      "Date"};
 constexpr int firstNumberColumn = 2;
-constexpr int dateColumn = 7;
+constexpr int dateColumn = 8;
 
 // The caption the tree gives the module.
 QString moduleCaption(std::int16_t module) {
@@ -169,8 +170,9 @@ void FormHighScores::refresh() {
     for (const HighScore& best : entries) {
         table_->setItem(row, 0, cell(moduleCaption(best.module), false));
         table_->setItem(row, 1, cell(levelText(best.level), false));
-        const int numbers[] = {best.score, best.right, best.wrong, best.skipped, best.runs};
-        for (int i = 0; i < 5; ++i) {
+        // A run's best is kept for each length it was played at.
+        const int numbers[] = {best.runLength, best.score, best.right, best.wrong, best.skipped, best.runs};
+        for (int i = 0; i < dateColumn - firstNumberColumn; ++i) {
             table_->setItem(row, firstNumberColumn + i, cell(QString::number(numbers[i]), true));
         }
         table_->setItem(row, dateColumn, cell(dayText(best.date), false));
