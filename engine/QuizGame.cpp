@@ -46,20 +46,9 @@ void QuizGame::Form_Load() {
 }
 
 void QuizGame::setScoreValues() {
-    switch (view_.selectedLevel()) {
-    case Level::Simple:
-        state_.rightPoints = 10;
-        state_.wrongPoints = -5;
-        break;
-    case Level::Medium:
-        state_.rightPoints = 10;
-        state_.wrongPoints = -7;
-        break;
-    case Level::Complex:
-        state_.rightPoints = 20;
-        state_.wrongPoints = -10;
-        break;
-    }
+    const Level level = view_.selectedLevel();
+    state_.rightPoints = levelRightPoints(level);
+    state_.wrongPoints = levelWrongPoints(level);
 }
 
 void QuizGame::Random(std::int32_t lower, std::int32_t upper) {

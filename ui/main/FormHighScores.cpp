@@ -4,9 +4,8 @@
 #include "ControlKit.h"
 #include "FormProgress.h"
 #include "LayoutQt.h"
-#include "Level.h"
-#include "ModuleCatalogue.h"
 #include "PlayerRecords.h"
+#include "RecordTexts.h"
 #include "StartEndLayout.h"
 #include "TextConversion.h"
 
@@ -32,22 +31,6 @@ const QStringList columns{"Module", "Level",   "Questions", "Best score", "Right
                           "Wrong",  "Skipped", "Runs",      "Date"};
 constexpr int firstNumberColumn = 2;
 constexpr int dateColumn = 8;
-
-// The caption the tree gives the module.
-QString moduleCaption(std::int16_t module) {
-    for (const CatalogueEntry& entry : moduleCatalogue()) {
-        if (moduleNumber(entry.key) == module) {
-            return toQString(entry.caption);
-        }
-    }
-    return QStringLiteral("Module %1").arg(module);
-}
-
-// A level the records hold outside the known ones is shown by its number.
-QString levelText(std::int16_t level) {
-    const std::string_view name = levelName(static_cast<Level>(level));
-    return name.empty() ? QString::number(level) : toQString(name);
-}
 
 // "14 Mar 2026"; a day the records do not hold in the usual form is shown as it stands.
 QString dayText(const std::string& date) {
@@ -168,8 +151,8 @@ void FormHighScores::refresh() {
     table_->setRowCount(static_cast<int>(entries.size()));
     int row = 0;
     for (const HighScore& best : entries) {
-        table_->setItem(row, 0, cell(moduleCaption(best.module), false));
-        table_->setItem(row, 1, cell(levelText(best.level), false));
+        table_->setItem(row, 0, cell(RecordTexts::moduleCaption(best.module), false));
+        table_->setItem(row, 1, cell(RecordTexts::levelText(best.level), false));
         // A run's best is kept for each length it was played at.
         const int numbers[] = {best.runLength, best.score, best.right, best.wrong, best.skipped, best.runs};
         for (int i = 0; i < dateColumn - firstNumberColumn; ++i) {

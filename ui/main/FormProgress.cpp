@@ -4,12 +4,13 @@
 #include "ControlKit.h"
 #include "HistoryCsv.h"
 #include "LayoutQt.h"
-#include "PlainMessageButtons.h"
 #include "PlayerRecords.h"
+#include "ProgramMessageBox.h"
 #include "ProgressChart.h"
 #include "ProgressLayout.h"
 #include "RecordTable.h"
 #include "RecordTexts.h"
+#include "TextConversion.h"
 #include "WeakestModules.h"
 
 #include <QDir>
@@ -175,7 +176,7 @@ void FormProgress::fillChart() {
     const QDate first = last.addDays(1 - chartDays);
     std::map<QDate, AnswerTotals> byDay;
     for (const DayProgress& day : records_.progressByDay(first.toString(Qt::ISODate).toStdString())) {
-        byDay[QDate::fromString(RecordTexts::fromUtf8(day.day), Qt::ISODate)] = day.totals;
+        byDay[QDate::fromString(toQString(day.day), Qt::ISODate)] = day.totals;
     }
     std::vector<ProgressChartDrawing::Day> days;
     for (QDate date = first; date <= last; date = date.addDays(1)) {
@@ -251,11 +252,7 @@ void FormProgress::tell(const QString& text) {
         messageHook_(text, MessageButtons::Ok);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text, QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("ExportFailed"));
-    setPlainStandardButtons(box, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    showProgramMessageBox(this, text, MessageButtons::Ok, {QString(), QStringLiteral("ExportFailed")});
 }
 
 FormProgress* openProgress(PlayerRecords& records, QWidget* owner, FormProgress::Practise practise) {
