@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -255,7 +256,13 @@ QString Monkey::pressKey() {
     }
     // Named first: the key may close a dialog and take its window with it.
     const QString targetName = target->objectName();
-    QTest::keyClick(target, key, modifiers);
+    // Press and release apart: the press may open a box whose event loop deletes the target, and a
+    // release sent to it then would reach freed memory.
+    const QPointer<QWindow> alive(target);
+    QTest::keyPress(target, key, modifiers);
+    if (alive != nullptr) {
+        QTest::keyRelease(alive.data(), key, modifiers);
+    }
     return QStringLiteral("key %1 (modifiers %2) to %3")
         .arg(QKeySequence(key).toString())
         .arg(int(modifiers))
