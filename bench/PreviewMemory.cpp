@@ -42,9 +42,11 @@ int main(int argc, char* argv[]) {
     settle();
     for (int round = 1; round <= 2; ++round) {
         const double before = residentMiB();
+        const std::int64_t asked = BenchClock::nowNanoseconds();
         emit window->findChild<ClickableLabel*>(QStringLiteral("LabelPrintCards"))->clicked();
         auto* preview = window->findChild<QPrintPreviewDialog*>();
-        if (preview == nullptr || app.waitUntilShown(preview) < 0) {
+        const std::int64_t shownAt = preview == nullptr ? -1 : app.waitUntilShown(preview);
+        if (shownAt < 0) {
             std::fprintf(stderr, "no print preview\n");
             return 1;
         }
@@ -54,6 +56,9 @@ int main(int argc, char* argv[]) {
         settle();
         const double closed = residentMiB();
         const std::string name = "preview_" + std::to_string(round);
+        if (shownAt > asked) { // a window made where a closed one was may be taken for it
+            reportFigure((name + "_shown_ms").c_str(), BenchClock::milliseconds(asked, shownAt));
+        }
         reportFigure((name + "_before_mib").c_str(), before);
         reportFigure((name + "_shown_mib").c_str(), shown);
         reportFigure((name + "_closed_mib").c_str(), closed);
