@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int busyTimeoutMs = 2000;
+constexpr int pageCacheKiB = 256;
 
 // After each commit to the log: a file taken from under the program (its folder removed or
 // renamed) would go on taking every change through the open log, unseen, so a write fails then as
@@ -66,7 +67,11 @@ void RecordsDatabase::create(const std::filesystem::path& file, const Migrations
 }
 
 RecordsDatabase::RecordsDatabase(const std::filesystem::path& file)
-    : db_(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs) {}
+    : db_(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs) {
+    // SQLite keeps up to 2 MiB of pages by default, all of them filled by the start's check of a long
+    // history; the file's pages stay in the system's cache anyway, so a few hundred KiB serve as well.
+    db_.exec("PRAGMA cache_size = -" + std::to_string(pageCacheKiB));
+}
 
 RecordsDatabase::~RecordsDatabase() {
     // A file at rest has no log, so that it opens as before in a read-only folder or another program;
