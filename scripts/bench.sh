@@ -15,7 +15,7 @@ cd "$root"
 bash scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORVEX_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target bench_launch bench_program bench_minimal bench_controls bench_display bench_preview_memory
-cmake --build "$build" -j2 --target bench_seed_records bench_practice bench_store bench_progress
+cmake --build "$build" -j2 --target bench_seed_records bench_practice bench_store bench_progress quorvex
 
 # A desktop session has a private runtime folder; without one Qt warns on every start.
 runtime_dir="$(mktemp -d)"
@@ -35,6 +35,9 @@ bash scripts/with-xvfb.sh "$bin/bench_launch" --runs "$runs" --memory-runs "$mem
 echo
 echo "Resident memory around the print preview of the whole deck (/proc/self/statm, MiB):"
 bash scripts/with-xvfb.sh "$bin/bench_preview_memory"
+echo
+echo "The countdown's wake-ups, the game played by real clicks:"
+bash scripts/with-xvfb.sh bash bench/countdown-wakeups.sh "$bin/quorvex" 30
 echo
 echo "Making generated questions, one at a time and a run of 50 (one core):"
 "$bin/bench_practice" --benchmark_min_time=0.2
