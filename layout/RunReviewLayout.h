@@ -11,7 +11,7 @@ namespace Layout::RunReview {
 // Under the end frame's "To continue playing, Click here", in line with its sentence.
 inline constexpr Control LabelReview{"LabelReview", "FrameEnd", {2640, 3600, 3960, 375}};
 inline constexpr Control LabelRetry{"LabelRetry", "FrameEnd", {2640, 4080, 3960, 375}};
-inline constexpr Control LabelRetryNote{"LabelRetryNote", "FrameEnd", {2640, 4500, 5400, 540}};
+inline constexpr Control LabelRetryNote{"LabelRetryNote", "FrameEnd", {2640, 4500, 5400, 900}};
 
 // Exactly over the end frame.
 inline constexpr Control FrameReview{"FrameReview", "FormQn", Layout::FormQn::FrameEnd.rect};

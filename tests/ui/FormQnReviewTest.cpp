@@ -234,6 +234,9 @@ void FormQnReviewTest::retryOfAllRightIsNotOfferedAndKeepsNoBestRun() {
     // Enter on the review's links is theirs: it never reaches "Click here" under the review.
     press(h, Qt::Key_Return);
     QCOMPARE(h.state().phase, Phase::Ended);
+    QCOMPARE(h.text("LabelReviewPosition"), QStringLiteral("Question 2 of 2"));
+    QCOMPARE(focused(), QStringLiteral("ButtonReviewPrevious")); // Previous was out at the first
+    QVERIFY(!h.control("ButtonReviewNext")->isEnabled());
     press(h, Qt::Key_Escape);
     press(h, Qt::Key_Backtab);
     QCOMPARE(focused(), QStringLiteral("LabelHere"));
@@ -263,8 +266,8 @@ void FormQnReviewTest::reviewAndRetryByMouse() {
     QCOMPARE(h.state().questions.size(), 2u);
 }
 
-// Each question of the bank reviewed: the solution within its place, each option's row within its
-// own, every text plain.
+// The end frame's links and note within their places, and each question of the bank reviewed: the
+// solution within its place, each option's row within its own, every text plain.
 void FormQnReviewTest::everyBankQuestionFitsTheReview() {
     MainWindowTestParts parts;
     ScriptedRandom random({0.1f});
@@ -309,6 +312,9 @@ void FormQnReviewTest::everyBankQuestionFitsTheReview() {
             label->text());
         return label->contentsRect().contains(needed);
     };
+    for (const QLabel* label : endFrame.findChildren<QLabel*>()) {
+        QVERIFY2(label->isVisible() && fits(label), qPrintable(label->objectName()));
+    }
     const QList<QLabel*> labels = review.findChildren<QLabel*>();
     for (std::size_t at = 0; at < run.questions.size(); ++at) {
         QCOMPARE(review.position(), at);

@@ -21,6 +21,7 @@ namespace L = Layout::RunReview;
 
 const QColor reviewBack = LayoutQt::colour(Palette::endFrame);
 const QColor linkText = LayoutQt::colour(Palette::link);
+const QColor disabledLinkText(0xA0, 0xA0, 0xA8);
 const QColor headingText = LayoutQt::colour(Palette::slate);
 const QColor pageText = LayoutQt::colour(Palette::gold);
 const QColor rightBack(0xD4, 0xEE, 0xCC);
@@ -54,6 +55,9 @@ ClickableLabel* link(QWidget* parent, const Layout::Control& control, const char
     label->setFocusPolicy(Qt::TabFocus);
     label->setCursor(Qt::PointingHandCursor);
     setTextColour(label, linkText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledLinkText);
+    label->setPalette(palette);
     return label;
 }
 
@@ -103,7 +107,8 @@ RunReview::RunReview(QWidget* window, QWidget* endFrame) : QFrame(window), endFr
     outcome_ = plainLabel(this, L::LabelReviewOutcome, FormQnFonts::textBold, false);
     outcome_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     counts_ = plainLabel(this, L::LabelReviewCounts, FormQnFonts::text, true);
-    question_ = plainLabel(this, L::LabelReviewQuestion, FormQnFonts::field, true);
+    // As large as the run shows it.
+    question_ = plainLabel(this, L::LabelReviewQuestion, FormQnFonts::question, true);
     picture_ = place<QLabel>(this, L::ImageReviewQuestion);
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture_->setAccessibleName(QStringLiteral("Question picture"));
@@ -251,7 +256,9 @@ void RunReview::showQuestion(const Question& question) {
     }
     question_->setText(shownText(question.text));
     question_->show();
-    if (question.chart && chartPainter_) {
+    const bool chart = question.chart && chartPainter_;
+    question_->setAlignment(chart ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
+    if (chart) {
         // The chart below the question's words.
         const int wordsHeight = question_->heightForWidth(place.width());
         const QRect chartPlace = place.adjusted(0, wordsHeight, 0, 0);
@@ -290,7 +297,10 @@ void RunReview::showOptions(const Question& question, int chosen) {
 void RunReview::enableMoves() {
     const bool first = position_ == 0;
     const bool last = position_ + 1 >= run_.questions.size();
-    // A link about to go out hands the focus on first, so that the keyboard stays in the review.
+    // A link about to go out hands the focus on first, to one that is in, so that the keyboard stays
+    // in the review.
+    previous_->setEnabled(previous_->isEnabled() || !first);
+    next_->setEnabled(next_->isEnabled() || !last);
     if ((first && previous_->hasFocus()) || (last && next_->hasFocus())) {
         (first && !last ? next_ : last && !first ? previous_ : back_)->setFocus(Qt::OtherFocusReason);
     }
