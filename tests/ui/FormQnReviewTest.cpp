@@ -56,6 +56,18 @@ void endByKeys(Harness& h, EndCase::End end) {
     }
 }
 
+bool drawsInColour(QWidget* control, const QColor& colour) {
+    const QImage shot = control->grab().toImage();
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixelColor(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // What the review's option row says beside its caption.
 QString note(bool right, bool chosen) {
     if (right) {
@@ -153,6 +165,8 @@ void FormQnReviewTest::reviewAfterEachEndByKeys() {
     press(h, Qt::Key_Return); // Next has the focus
     showsQuestion(2);
     QVERIFY(!h.control("ButtonReviewNext")->isEnabled());
+    QVERIFY(!drawsInColour(h.control("ButtonReviewNext"), LayoutQt::colour(Palette::link))); // greyed
+    QVERIFY(drawsInColour(h.control("ButtonReviewPrevious"), LayoutQt::colour(Palette::link)));
     QCOMPARE(focused(), QStringLiteral("ButtonReviewPrevious")); // the keyboard stays in the review
     press(h, Qt::Key_PageDown);
     showsQuestion(2);
@@ -237,6 +251,8 @@ void FormQnReviewTest::retryOfAllRightIsNotOfferedAndKeepsNoBestRun() {
     QCOMPARE(h.text("LabelReviewPosition"), QStringLiteral("Question 2 of 2"));
     QCOMPARE(focused(), QStringLiteral("ButtonReviewPrevious")); // Previous was out at the first
     QVERIFY(!h.control("ButtonReviewNext")->isEnabled());
+    QVERIFY(!drawsInColour(h.control("ButtonReviewNext"), LayoutQt::colour(Palette::link))); // greyed
+    QVERIFY(drawsInColour(h.control("ButtonReviewPrevious"), LayoutQt::colour(Palette::link)));
     press(h, Qt::Key_Escape);
     press(h, Qt::Key_Backtab);
     QCOMPARE(focused(), QStringLiteral("LabelHere"));

@@ -57,6 +57,7 @@ ClickableLabel* link(QWidget* parent, const Layout::Control& control, const char
     setTextColour(label, linkText);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledLinkText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, disabledLinkText);
     label->setPalette(palette);
     return label;
 }
