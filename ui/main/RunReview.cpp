@@ -111,7 +111,7 @@ RunReview::RunReview(QWidget* window, QWidget* endFrame) : QFrame(window), endFr
     // As large as the run shows it.
     question_ = plainLabel(this, L::LabelReviewQuestion, FormQnFonts::question, true);
     picture_ = place<QLabel>(this, L::ImageReviewQuestion);
-    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     picture_->setAccessibleName(QStringLiteral("Question picture"));
     for (std::size_t i = 0; i < options_.size(); ++i) {
         options_[i] = plainLabel(this, L::LabelReviewOption[i], FormQnFonts::option, false);
@@ -283,8 +283,11 @@ void RunReview::showOptions(const Question& question, int chosen) {
         const int option = static_cast<int>(i);
         const bool right = option == question.key;
         const bool isChosen = option == chosen;
-        options_[i]->setText(QLatin1Char(optionLetter(option)) + QStringLiteral("   ") +
-                             shownText(question.options[i]) + optionNote(right, isChosen));
+        // A picture question's options are often just the letters of its picture, said once.
+        const QString letter(QLatin1Char(optionLetter(option)));
+        const QString caption = shownText(question.options[i]);
+        options_[i]->setText((caption == letter ? letter : letter + QStringLiteral("   ") + caption) +
+                             optionNote(right, isChosen));
         if (right) {
             paintRow(options_[i], rightBack, rightText);
         } else if (isChosen) {
