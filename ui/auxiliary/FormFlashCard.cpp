@@ -194,6 +194,7 @@ void FormFlashCard::showPage(bool cardPage) {
     if (cardPage) {
         setFocus();
     } else {
+        refreshOpeningPage(); // the day may have turned meanwhile
         LabelStudy->setFocus();
     }
 }

@@ -115,6 +115,7 @@ private:
     std::size_t index_ = 0;
     std::optional<StudySession> session_; // while the day's cards are studied
     std::size_t graded_ = 0;              // grades given in this session
+    StudySession::Counts counts_;         // the day's, as the opening page last counted them
 
     QPixmap titleStrip_;
     QLabel* PicFirstFlash = nullptr;

@@ -131,7 +131,8 @@ QString FormFlashCard::nothingToRun(const QString& verb) const {
 
 void FormFlashCard::refreshOpeningPage() {
     const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
-    const StudySession::Counts counts = dayCounts();
+    counts_ = dayCounts();
+    const StudySession::Counts& counts = counts_;
     const QString shown =
         QStringLiteral("Due today: %1. New today: %2. New cards a day: %3. Retention: %4 %. "
                        "Show only remembered cards: %5. Show only cards not yet remembered: %6. "

@@ -149,7 +149,6 @@ void FormFlashCard::endStudy() {
     session_.reset();
     showFace(false);
     showPage(false);
-    refreshOpeningPage();
     message(QStringLiteral("That is all for today: %1 graded.\n\nThe cards come back on the days their "
                            "grades gave them.")
                 .arg(graded_ == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(graded_)),
