@@ -7,7 +7,6 @@
 #include "LayoutQt.h"
 #include "SideWindowsLayout.h"
 #include "Style.h"
-#include "TextLayer.h"
 #include "schedule/LocalDay.h"
 
 #include <QPainter>
