@@ -49,6 +49,7 @@ void FormFlashCardStudyTest::gradesSayWhenTheCardComesBackAndKeepIt() {
         click(control("LabelShowAnswer"));
     }
     QVERIFY(cardText().endsWith(QStringLiteral(" Again: again today. Hard: 1 d. Good: 3 d. Easy: 16 d.")));
+    QCOMPARE(control("LabelEasy")->accessibleName(), QStringLiteral("Easy, 16 d"));
     for (const char* area : {"LabelPrevious", "LabelNext", "LabelAddFlashCard", "LabelShowAnswer"}) {
         QVERIFY2(!control(area)->isVisible(), area);
     }

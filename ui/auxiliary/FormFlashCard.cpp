@@ -55,6 +55,7 @@ FormFlashCard::FormFlashCard(PlayerRecords& records, Now now)
 
     placeClickAreas();
     placeSettingBoxes();
+    nameStudyAreas();
     orderTabs();
     openingText_ = new TextLayer(
         QStringLiteral("OpeningText"), [this](QPainter& p) { paintOpeningPage(p); }, PicFirstFlash);

@@ -55,6 +55,7 @@ private:
     FormFlashCard(PlayerRecords& records, Now now);
     void placeClickAreas();
     void placeSettingBoxes();
+    void nameStudyAreas();
     void orderTabs();
 
     void Form_Load();

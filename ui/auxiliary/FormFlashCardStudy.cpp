@@ -27,6 +27,18 @@ std::size_t gradeIndex(Grade grade) {
 
 } // namespace
 
+// The drawn captions of the opening page's new areas, for assistive tools.
+void FormFlashCard::nameStudyAreas() {
+    const std::pair<ClickArea*, const char*> named[] = {
+        {LabelStudy, "Study"},
+        {LabelShowNotRemembered, "Show only cards not yet remembered"},
+        {LabelShuffle, "Shuffle the cards"},
+        {LabelShowAnswer, "Show Answer"}};
+    for (const auto& [area, name] : named) {
+        area->setAccessibleName(QLatin1String(name));
+    }
+}
+
 void FormFlashCard::placeSettingBoxes() {
     SpinDailyLimit = ControlKit::place<QSpinBox>(PicFirstFlash, L::SpinDailyLimit);
     SpinDailyLimit->setRange(0, DeckSettings::maxDailyLimit);
@@ -121,8 +133,17 @@ void FormFlashCard::showStudyAreas() {
         area->setVisible(!study);
     }
     LabelShowAnswer->setVisible(study && !backShown());
-    for (ClickArea* area : {LabelAgain, LabelHard, LabelGood, LabelEasy}) {
-        area->setVisible(study && backShown());
+    const bool grading = study && backShown();
+    const std::array<std::string, 4> comeBack =
+        grading ? session_->comeBackTexts() : std::array<std::string, 4>{};
+    ClickArea* const areas[] = {LabelAgain, LabelHard, LabelGood, LabelEasy};
+    for (Grade given : grades) {
+        const std::size_t i = gradeIndex(given);
+        areas[i]->setVisible(grading);
+        // Assistive tools read what the button shows: its grade and when the card comes back.
+        const QString name = QLatin1String(gradeNames[i]);
+        areas[i]->setAccessibleName(
+            grading ? name + QStringLiteral(", ") + QString::fromStdString(comeBack[i]) : name);
     }
 }
 
