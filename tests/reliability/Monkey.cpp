@@ -65,9 +65,21 @@ const std::array<Qt::Key, 24> keys{Qt::Key_1,     Qt::Key_2,      Qt::Key_3,    
                                    Qt::Key_End,   Qt::Key_Plus,   Qt::Key_Minus, Qt::Key_X};
 
 // The click areas of the side windows, less those that open the print dialog.
-const std::array<const char*, 9> flashCardAreas{
-    "LabelClose",      "LabelShowCards", "LabelShow",         "LabelPrevious",          "LabelNext",
-    "LabelRemembered", "LabelRemoveAll", "LabelAddFlashCard", "LabelShowOnlyRemembered"};
+const std::array<const char*, 15> flashCardAreas{"LabelClose",
+                                                 "LabelShowCards",
+                                                 "LabelShow",
+                                                 "LabelPrevious",
+                                                 "LabelNext",
+                                                 "LabelRemembered",
+                                                 "LabelRemoveAll",
+                                                 "LabelAddFlashCard",
+                                                 "LabelShowOnlyRemembered",
+                                                 "LabelStudy",
+                                                 "LabelShowNotRemembered",
+                                                 "LabelShuffle",
+                                                 "LabelShowAnswer",
+                                                 "LabelAgain",
+                                                 "LabelGood"};
 const std::array<const char*, 9> posterAreas{"LabelClose",
                                              "LabelTextBox",
                                              "LabelPercentage",
