@@ -6,6 +6,7 @@
 #include "HighlightFrame.h"
 #include "ImageFiles.h"
 #include "LayoutQt.h"
+#include "Outline.h"
 #include "PicturePrinting.h"
 #include "PosterLayout.h"
 #include "SideWindow.h"
@@ -36,9 +37,11 @@ QPixmap compiledPoster() {
 
 QPointer<FormPrintPoster> FormPrintPoster::current_;
 
-FormPrintPoster::FormPrintPoster() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+FormPrintPoster::FormPrintPoster() {
     SideWindow::prepare(this, QStringLiteral("FormPrintPoster"), QStringLiteral("Print Poster"),
                         LayoutQt::size(L::window));
+    // The picture box lies at the window's top and passes presses on; its title bar is the caption.
+    setCaptionBar(Outline::cutTop, PosterLayout::titleBottom);
 
     // Taller than the window; its lower part is never seen.
     PicturePosterViewScreen = ControlKit::place<QLabel>(this, L::PicturePosterViewScreen);

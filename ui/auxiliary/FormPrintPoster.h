@@ -1,9 +1,10 @@
 #pragma once
 
+#include "SkinnedWindow.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
-#include <QWidget>
 
 #include <array>
 
@@ -12,8 +13,9 @@ class HighlightFrame;
 class QLabel;
 
 // The poster window: a first screen with the poster's functions and a view screen with the poster,
-// both drawn into the one picture box. Which click areas work is a matter of their enabled states.
-class FormPrintPoster : public QWidget {
+// both drawn into the one picture box, whose title bar moves the window. Which click areas work is a
+// matter of their enabled states.
+class FormPrintPoster : public SkinnedWindow {
     Q_OBJECT
 
 public:
