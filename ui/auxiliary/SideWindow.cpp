@@ -1,6 +1,7 @@
 #include "SideWindow.h"
 
 #include "AppTitle.h"
+#include "CentredOnOwner.h"
 #include "PlainMessageButtons.h"
 #include "WindowEdge.h"
 #include "WindowShape.h"
@@ -28,8 +29,8 @@ void reachBelowOutline(QWidget* area) {
 
 void message(QWidget* window, const QString& name, const QString& text, QMessageBox::StandardButtons buttons,
              std::function<void()> onYes) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text,
-                                QMessageBox::NoButton, window);
+    auto* box = new CentredOnOwner<QMessageBox>(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text,
+                                                QMessageBox::NoButton, window);
     setPlainStandardButtons(*box, buttons);
     box->setObjectName(name);
     box->setTextFormat(Qt::PlainText);

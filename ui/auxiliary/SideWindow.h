@@ -23,8 +23,8 @@ void prepare(QWidget* window, const QString& name, const QString& title, QSize s
 // much of it stays in view as was laid out; the pictures draw its box just below the cut.
 void reachBelowOutline(QWidget* area);
 
-// A message over `window`, modal to it alone, its text plain, deleted when closed and named `name`
-// for tests; `onYes` runs when a question is answered Yes.
+// A message over the middle of `window`, modal to it alone, its text plain, deleted when closed and named
+// `name` for tests; `onYes` runs when a question is answered Yes.
 void message(QWidget* window, const QString& name, const QString& text, QMessageBox::StandardButtons buttons,
              std::function<void()> onYes = {});
 
