@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <array>
+#include <span>
 
 class ClickArea;
 class HighlightFrame;
@@ -42,6 +43,8 @@ private:
     void LabelInverses_Click();
     void LabelCheatSheet_Click();
 
+    void orderTabs();
+    void enableScreen(std::span<ClickArea* const> shown, std::span<ClickArea* const> hidden);
     void showFirstScreen();
     void showSection(const QRect& section);
     void printPoster();

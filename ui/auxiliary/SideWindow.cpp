@@ -6,7 +6,32 @@
 #include "WindowEdge.h"
 #include "WindowShape.h"
 
+#include <QKeyEvent>
 #include <QWidget>
+
+namespace {
+
+// Closes its window on an Esc that reaches the window: pressed while the window itself has the
+// focus, or passed on by the control that has it.
+class EscapeCloses : public QObject {
+public:
+    explicit EscapeCloses(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent() || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        static_cast<QWidget*>(parent())->close();
+        return true;
+    }
+};
+
+} // namespace
 
 namespace SideWindow {
 
@@ -16,6 +41,7 @@ void prepare(QWidget* window, const QString& name, const QString& title, QSize s
     window->setWindowTitle(title);
     window->setFixedSize(size);
     WindowEdge::addTo(window);
+    new EscapeCloses(window);
 }
 
 void reachBelowOutline(QWidget* area) {

@@ -15,8 +15,8 @@ class QWidget;
 // (their outline is their own), deleted when closed, at most one open of each kind.
 namespace SideWindow {
 
-// The settings every side window shares, its edge included; `window` was made with
-// Qt::Window | Qt::FramelessWindowHint.
+// The settings every side window shares, its edge and Esc closing it included; `window` was made
+// with Qt::Window | Qt::FramelessWindowHint.
 void prepare(QWidget* window, const QString& name, const QString& title, QSize size);
 
 // Lengthens a click area whose top rows the window's outline cuts away by those rows, so that as
