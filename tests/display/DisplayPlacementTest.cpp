@@ -2,9 +2,12 @@
 // manager: over the middle of the window they belong to. The main window draws its own frame, so Qt
 // finds no system frame to measure before a dialog's first showing and places it by a guess.
 #include "FormHighScores.h"
+#include "FormPrintPoster.h"
+#include "FormProgress.h"
 #include "FormQn.h"
 #include "MainWindowTestParts.h"
 #include "RandomSource.h"
+#include "SideWindow.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -14,7 +17,7 @@
 
 namespace {
 
-enum class Opened { Help, HelpAgain, HighScores, ExitQuestion, ClearQuestion };
+enum class Opened { Help, HelpAgain, HighScores, ExitQuestion, ClearQuestion, Progress, PosterMessage };
 
 // Where the X server has `window`'s own area, in device pixels: what the user sees, whatever Qt's
 // record of it says.
@@ -99,6 +102,9 @@ void DisplayPlacementTest::opensOverTheMiddleOfItsOwner_data() {
     QTest::addRow("High Scores") << Opened::HighScores;
     QTest::addRow("exit question") << Opened::ExitQuestion;
     QTest::addRow("clear question") << Opened::ClearQuestion;
+    QTest::addRow("Progress") << Opened::Progress;
+    // A side window's message, over the side window.
+    QTest::addRow("poster message") << Opened::PosterMessage;
 }
 
 void DisplayPlacementTest::opensOverTheMiddleOfItsOwner() {
@@ -107,6 +113,29 @@ void DisplayPlacementTest::opensOverTheMiddleOfItsOwner() {
     if (opened == Opened::ExitQuestion) {
         checkBox([this] { form_.ButtonExit_Click(); }, &form_, name);
         QVERIFY(form_.isVisible());
+        return;
+    }
+    if (opened == Opened::Progress) {
+        FormProgress* progress = openProgress(parts_.records, &form_, {});
+        QVERIFY(QTest::qWaitForWindowExposed(progress));
+        const QString fault = placementFault(progress, &form_);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        progress->reject();
+        return;
+    }
+    if (opened == Opened::PosterMessage) {
+        FormPrintPoster::Open();
+        QPointer<FormPrintPoster> poster = FormPrintPoster::current();
+        QVERIFY(poster != nullptr && QTest::qWaitForWindowExposed(poster));
+        SideWindow::message(poster, QStringLiteral("PlacedMessage"), QStringLiteral("Printed."),
+                            QMessageBox::Ok);
+        auto* box = poster->findChild<QMessageBox*>(QStringLiteral("PlacedMessage"));
+        QVERIFY(box != nullptr && QTest::qWaitForWindowExposed(box));
+        const QString fault = placementFault(box, poster);
+        saveScreen(name);
+        box->reject();
+        poster->close();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
     const bool help = opened == Opened::Help || opened == Opened::HelpAgain;
