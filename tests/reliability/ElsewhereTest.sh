@@ -40,12 +40,15 @@ grab "$shot"
 
 # Data Interpretation asks pictures: the groups are open, so Maths is closed on the way.
 keys_to "$main" Down Left Down Return
-grab "$shot"
-# The picture stands one pixel inside its border, at 241,145 in the window.
+# The picture stands one pixel inside its border, at 241,145 in the window. A busy machine may paint
+# it a moment after the keys, so the screen is looked at until it shows or the wait runs out.
 images=$(dirname "$game")/Images
-shows_picture "$shot" $((left + 241)) $((top + 145)) 300 150 "$images/DIQn1.jpg" ||
-  shows_picture "$shot" $((left + 241)) $((top + 145)) 300 150 "$images/DIQn2.jpg" ||
-  fail "the question picture is not the one of its file"
+question_picture_shown() {
+  grab "$shot"
+  shows_picture "$shot" $((left + 241)) $((top + 145)) 300 150 "$images/DIQn1.jpg" ||
+    shows_picture "$shot" $((left + 241)) $((top + 145)) 300 150 "$images/DIQn2.jpg"
+}
+wait_for 40 question_picture_shown || fail "the question picture is not the one of its file"
 screenshot started-elsewhere
 no_message "$game_pid" || fail "a box"
 echo "PASS"
