@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardDeck.h"
+#include "RunKeeper.h"
 #include "schedule/DeckSettings.h"
 #include "schedule/StudySession.h"
 
@@ -28,8 +29,8 @@ class FormFlashCard : public QWidget {
     Q_OBJECT
 
 public:
-    // The time the day's study is counted by.
-    using Now = std::function<std::chrono::system_clock::time_point()>;
+    // The time the day's study is counted by, as the runs' time is.
+    using Now = RunKeeper::Now;
 
     // Creates and shows the window over the player's records if none is open (its load step runs
     // then), otherwise brings the open one to the front as it is. Modeless and without an owner.
