@@ -89,6 +89,8 @@ do.</p>
 <p><b>FlashCards</b>, under Verbal, opens a window of word cards: guess the meaning, then turn the
 card to check it. <b>Print Poster</b>, under Maths, opens a poster of inverses, percentages,
 squares, cubes and shortcuts to view and print. Select the entry and click <b>Start</b>.</p>
+<p>In the poster, Tab moves through its buttons and Space or Enter presses the one with the focus.
+<b>Esc</b> closes either window.</p>
 
 <p class="head">High scores</p>
 <p><b>High Scores</b> lists your best run for each module and level you have played, with its
