@@ -68,7 +68,12 @@ const Layout::Control flashCard[] = {
     Layout::FormFlashCard::LabelRemembered, Layout::FormFlashCard::LabelShowCards,
     Layout::FormFlashCard::LabelPrintCards, Layout::FormFlashCard::LabelRemoveAll,
     Layout::FormFlashCard::LabelPrevious,   Layout::FormFlashCard::LabelShow,
-    Layout::FormFlashCard::LabelNext,       Layout::FormFlashCard::LabelAddFlashCard};
+    Layout::FormFlashCard::LabelNext,       Layout::FormFlashCard::LabelAddFlashCard,
+    Layout::FormFlashCard::LabelStudy,      Layout::FormFlashCard::SpinDailyLimit,
+    Layout::FormFlashCard::SpinRetention,   Layout::FormFlashCard::LabelShowNotRemembered,
+    Layout::FormFlashCard::LabelShuffle,    Layout::FormFlashCard::LabelShowAnswer,
+    Layout::FormFlashCard::LabelAgain,      Layout::FormFlashCard::LabelHard,
+    Layout::FormFlashCard::LabelGood,       Layout::FormFlashCard::LabelEasy};
 const Layout::Control poster[] = {Layout::FormPrintPoster::PicturePosterViewScreen,
                                   Layout::FormPrintPoster::LabelClose,
                                   Layout::FormPrintPoster::LabelTextBox,
