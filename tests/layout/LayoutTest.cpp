@@ -2,6 +2,7 @@
 #include "FormQnLayout.h"
 #include "Outline.h"
 #include "ProgressLayout.h"
+#include "RunReviewLayout.h"
 #include "SideWindowsLayout.h"
 #include "StartEndLayout.h"
 
@@ -118,6 +119,24 @@ TEST(FormQnLayout, everyControlOfTheWindowLiesInsideTheOutline) {
             SCOPED_TRACE(std::string(control.name));
             EXPECT_TRUE(visible.contains(Layout::toPixels(control.rect)));
         }
+    }
+}
+
+// The review and the end frame's links to it: each named once and wholly inside its container,
+// where a part outside would be cut off.
+TEST(RunReviewLayout, everyControlLiesWhollyInsideItsContainer) {
+    const std::map<std::string_view, Layout::Rect> containers{
+        {"FormQn", Layout::FormQn::window},
+        {"FrameEnd", Layout::FormQn::FrameEnd.rect},
+        {"FrameReview", Layout::RunReview::FrameReview.rect}};
+    std::set<std::string_view> names;
+    for (const Layout::Control& control : Layout::RunReview::controls) {
+        SCOPED_TRACE(std::string(control.name));
+        EXPECT_TRUE(names.insert(control.name).second);
+        ASSERT_TRUE(containers.contains(control.container));
+        const Layout::Rect& room = containers.at(control.container);
+        const Layout::PixelRect inside = Layout::toPixels(Layout::Rect{0, 0, room.width, room.height});
+        EXPECT_TRUE(inside.contains(Layout::toPixels(control.rect)));
     }
 }
 

@@ -76,6 +76,19 @@ QString note(bool right, bool chosen) {
     return chosen ? QStringLiteral("\u2014 your answer") : QString();
 }
 
+// The review by itself over a window of the main window's size, opened at the first question of `run`.
+struct ReviewAlone {
+    explicit ReviewAlone(const RunState& run) {
+        window.resize(LayoutQt::size(Layout::FormQn::window));
+        review.offer(run);
+        window.show();
+        review.open();
+    }
+    QWidget window;
+    QFrame endFrame{&window};
+    RunReview review{&window, &endFrame};
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(EndCase)
@@ -91,6 +104,7 @@ private slots:
     void retryOfAllRightIsNotOfferedAndKeepsNoBestRun();
     void reviewAndRetryByMouse();
     void everyBankQuestionFitsTheReview();
+    void chartQuestionIsReviewedWithItsChart();
 };
 
 void FormQnReviewTest::reviewAfterEachEndByKeys_data() {
@@ -315,13 +329,9 @@ void FormQnReviewTest::everyBankQuestionFitsTheReview() {
     run.phase = Phase::Ended;
     QVERIFY(run.questions.size() > 100);
 
-    QWidget window;
-    window.resize(LayoutQt::size(Layout::FormQn::window));
-    QFrame endFrame(&window);
-    RunReview review(&window, &endFrame);
-    review.offer(run);
-    window.show();
-    review.open();
+    ReviewAlone alone(run);
+    const QFrame& endFrame = alone.endFrame;
+    RunReview& review = alone.review;
     const auto fits = [](const QLabel* label) {
         const QRect needed = label->fontMetrics().boundingRect(
             label->contentsRect(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
@@ -342,6 +352,32 @@ void FormQnReviewTest::everyBankQuestionFitsTheReview() {
         }
         QTest::keyClick(&review, Qt::Key_Right);
     }
+}
+
+// A generated question's chart is drawn again for the review, with its question at its top.
+void FormQnReviewTest::chartQuestionIsReviewedWithItsChart() {
+    Question question;
+    question.text = "By how much did sales grow from 2021 to 2022?";
+    question.chart = Chart{Chart::Kind::Bar, "Sales", "crore", {"2021", "2022"}, {{"Sales", {40, 55}}}};
+    question.options = {"10 crore", "15 crore", "20 crore", "25 crore"};
+    question.key = 1;
+    RunState run;
+    run.questions = {question};
+    run.marks = {Mark::Wrong};
+    run.chosen = {0};
+    run.secondsSpent = {12};
+    run.phase = Phase::Ended;
+    ReviewAlone alone(run);
+    auto* picture = alone.review.findChild<QLabel*>(QStringLiteral("ImageReviewQuestion"));
+    QVERIFY(picture->isVisible());
+    QVERIFY(!alone.review.findChild<QLabel*>(QStringLiteral("LabelReviewQuestion"))->isVisible());
+    const QSize shown = picture->pixmap().deviceIndependentSize().toSize();
+    QCOMPARE(shown, picture->size());
+    QVERIFY(!picture->pixmap().isNull());
+    QVERIFY(picture->accessibleDescription().contains(QStringLiteral("55")));
+    QVERIFY(alone.review.findChild<QLabel*>(QStringLiteral("LabelReviewOption2"))
+                ->text()
+                .endsWith(QStringLiteral("right answer")));
 }
 
 QTEST_MAIN(FormQnReviewTest)

@@ -1,6 +1,7 @@
 #include "RunReview.h"
 
 #include "AccessibleTexts.h"
+#include "ChartDrawing.h"
 #include "ClickableLabel.h"
 #include "ControlKit.h"
 #include "FormQnControls.h"
@@ -12,7 +13,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 
@@ -110,6 +110,7 @@ RunReview::RunReview(QWidget* window, QWidget* endFrame) : QFrame(window), endFr
     counts_ = plainLabel(this, L::LabelReviewCounts, FormQnFonts::text, true);
     // As large as the run shows it.
     question_ = plainLabel(this, L::LabelReviewQuestion, FormQnFonts::question, true);
+    question_->setAlignment(Qt::AlignCenter);
     picture_ = place<QLabel>(this, L::ImageReviewQuestion);
     picture_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     picture_->setAccessibleName(QStringLiteral("Question picture"));
@@ -241,41 +242,28 @@ void RunReview::showAt(std::size_t position) {
 }
 
 void RunReview::showQuestion(const Question& question) {
-    const QRect place = LayoutQt::rect(L::ImageReviewQuestion);
-    picture_->setGeometry(place);
+    const QSize place = LayoutQt::size(L::ImageReviewQuestion.rect);
     picture_->clear();
-    picture_->setAccessibleDescription(QString());
-    if (question.picture) {
-        // Read as the run reads it, then made small enough for the review's place.
-        const QPixmap read = ImageFiles::loadOrPlaceholder(
-            QStringLiteral("Images\\") + toQString(question.text), place.size());
-        picture_->setPixmap(fitted(read, place.size(), devicePixelRatioF()));
-        picture_->setAccessibleDescription(AccessibleTexts::pictureQuestionDescription(question));
+    if (question.picture || question.chart) {
+        // Read or drawn as the run shows it, then made small enough for the review's place.
+        const QPixmap shown =
+            question.chart
+                ? questionChart(*question.chart, shownText(question.text), place, devicePixelRatioF())
+                : fitted(ImageFiles::loadOrPlaceholder(QStringLiteral("Images\\") + toQString(question.text),
+                                                       place),
+                         place, devicePixelRatioF());
+        picture_->setPixmap(shown);
+        picture_->setAccessibleDescription(question.chart
+                                               ? AccessibleTexts::chartQuestionDescription(question)
+                                               : AccessibleTexts::pictureQuestionDescription(question));
         picture_->show();
         question_->hide();
         return;
     }
+    picture_->setAccessibleDescription(QString());
+    picture_->hide();
     question_->setText(shownText(question.text));
     question_->show();
-    const bool chart = question.chart && chartPainter_;
-    question_->setAlignment(chart ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
-    if (chart) {
-        // The chart below the question's words.
-        const int wordsHeight = question_->heightForWidth(place.width());
-        const QRect chartPlace = place.adjusted(0, wordsHeight, 0, 0);
-        const qreal ratio = devicePixelRatioF();
-        QPixmap chart(chartPlace.size() * ratio);
-        chart.setDevicePixelRatio(ratio);
-        chart.fill(Qt::white);
-        QPainter painter(&chart);
-        chartPainter_(painter, *question.chart, QRect(QPoint(0, 0), chartPlace.size()));
-        painter.end();
-        picture_->setGeometry(chartPlace);
-        picture_->setPixmap(chart);
-        picture_->show();
-        return;
-    }
-    picture_->hide();
 }
 
 void RunReview::showOptions(const Question& question, int chosen) {

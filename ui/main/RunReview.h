@@ -6,30 +6,22 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 class ClickableLabel;
 class QLabel;
-class QPainter;
-struct Chart;
 
-// The review of an ended run, however it ended: each of its questions in turn with its text or
-// picture, the four options with the player's answer and the right one marked, how it went and the
-// seconds it took, and its worked solution. It lies over the end frame, which offers it and a retry of
+// The review of an ended run, however it ended: each of its questions in turn with its text, its
+// picture or its chart, the four options with the player's answer and the right one marked, how it went and
+// the seconds it took, and its worked solution. It lies over the end frame, which offers it and a retry of
 // the run's mistakes. Left and Right or Page Up and Page Down move, Home and End go to the first and
 // the last question, Esc returns to the end frame.
 class RunReview : public QFrame {
     Q_OBJECT
 
 public:
-    // Draws a generated question's chart in a rectangle; without one, such a question shows its text.
-    using ChartPainter = std::function<void(QPainter&, const Chart&, const QRect&)>;
-
     // Over `endFrame` in `window`, hidden; its links go on the end frame.
     RunReview(QWidget* window, QWidget* endFrame);
-
-    void setChartPainter(ChartPainter painter) { chartPainter_ = std::move(painter); }
 
     // The run has ended: the end frame offers its review, and a retry where it has mistakes.
     void offer(const RunState& state);
@@ -62,7 +54,6 @@ private:
 
     RunState run_;
     std::size_t position_ = 0;
-    ChartPainter chartPainter_;
 
     QWidget* endFrame_;
     ClickableLabel* reviewLink_ = nullptr;
