@@ -27,7 +27,6 @@ struct CatalogueEntry;
 class PlayerRecords;
 class QuizGame;
 class RunPanel;
-class StartPages;
 class TickSchedule;
 
 // The main window: the module tree, the start and end frames, the question area, the answer strip,
@@ -124,6 +123,7 @@ private:
     bool windowKey(QKeyEvent* event);
     // Shows a window of the Help and High Scores hot spots, pausing a running countdown while it is open.
     void openPausing(QDialog* window);
+    // The window has closed: a timed question's countdown, paused while it was open, goes on.
     void resumeAfterWindow();
     // Simple and Complex do what Medium does, for their own level.
     void levelSelected(Level level);
@@ -142,17 +142,12 @@ private:
     std::unique_ptr<QuizGame> game_;
     std::unique_ptr<TickSchedule> tickSchedule_; // when Timer1's next tick is due
     std::array<QPixmap, 3> imageList_;           // the tree's node pictures 1 to 3
-    QTreeWidgetItem* keptPictureNode_ = nullptr;
     std::unique_ptr<RunPanel> runPanel_;
-    std::unique_ptr<StartPages> startPages_;
     Phase drawnPhase_ = Phase::NoRun; // the game's phase as the window shows it
     QString tag_;
     FormHelp* help_ = nullptr; // created on first use, then shown again
     FormHighScores* highScoresWindow_ = nullptr;
-    bool pausedForWindow_ = false;
-    bool nodeClickRunning_ = false;
-    QTreeWidgetItem* nodeOfPress_ = nullptr;    // the node the current mouse press made current
-    QTreeWidgetItem* modulePageNode_ = nullptr; // the node whose module page the start frame last set up
+    QTreeWidgetItem* nodeOfPress_ = nullptr; // the node the current mouse press made current
     MessageHook messageHook_;
     bool exitQuestionOpen_ = false;
     bool exitConfirmed_ = false; // the window may close: the user has said Yes to leaving

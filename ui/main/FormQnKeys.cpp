@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QTreeWidget>
 
 namespace {
@@ -54,7 +53,7 @@ void FormQn::connectKeyboard() {
 }
 
 void FormQn::TreeViewModules_SelectionChanged(QTreeWidgetItem* selected) {
-    if (nodeClickRunning_ || selected == nullptr) {
+    if (selected == nullptr) {
         return;
     }
     nodeOfPress_ = selected;
