@@ -34,6 +34,8 @@ inline constexpr Control LabelInstruction2{"LabelInstruction2", "ModulePage", {2
 inline constexpr Control LabelInstruction3{"LabelInstruction3", "ModulePage", {2400, 3720, 2055, 375}};
 inline constexpr Control labelFirstPara{"labelFirstPara", "WelcomePage", {600, 1200, 6615, 855}};
 inline constexpr Control labelSecondPara{"labelSecondPara", "WelcomePage", {600, 2280, 6495, 1575}};
+// Under the paragraphs, on the tree root's page only.
+inline constexpr Control LabelProgress{"LabelProgress", "WelcomePage", {600, 4920, 1500, 300}};
 
 inline constexpr Control FrameImageQN{"FrameImageQN", "FormQn", {3600, 2040, 8270, 4815}};
 inline constexpr Control ImageQn{"ImageQn", "FrameImageQN", {0, 120, 9105, 5805}};
@@ -120,6 +122,7 @@ inline constexpr std::array controls{
     LabelInstruction3,
     labelFirstPara,
     labelSecondPara,
+    LabelProgress,
     FrameImageQN,
     ImageQn,
     FrameEnd,

@@ -14,6 +14,7 @@
 #include "StartPages.h"
 #include "TextConversion.h"
 #include "TickSchedule.h"
+#include "WelcomePage.h"
 #include "WindowShape.h"
 
 #include <cassert>
@@ -164,6 +165,8 @@ void FormQn::connectHandlers() {
     connect(c_.LabelHere, &ClickableLabel::mouseMoved, this, &FormQn::LabelHere_MouseMove);
     connect(c_.Label3, &ClickableLabel::clicked, this, &FormQn::Label3_Click);
     connect(c_.LabelHighScores, &ClickableLabel::clicked, this, &FormQn::LabelHighScores_Click);
+    connect(c_.startPages->welcomePage().LabelProgress(), &ClickableLabel::clicked, this,
+            &FormQn::LabelProgress_Click);
 
     // A level option's handler runs whenever it becomes selected, by the user or by code.
     auto onSelected = [this](QRadioButton* option, void (FormQn::*handler)()) {
@@ -201,6 +204,7 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
     switch (entry.kind) {
     case NodeKind::Welcome:
         c_.startPages->DisplayInitialPage();
+        c_.startPages->welcomePage().showProgressLink(entry.parent.empty()); // the tree's root
         break;
     case NodeKind::ProductList:
         c_.startPages->showPage(StartPages::Page::ProductList);

@@ -75,6 +75,7 @@ public slots:
     void LabelHere_MouseMove();
     void Label3_Click();
     void LabelHighScores_Click();
+    void LabelProgress_Click();
     void OptionSimple_Click();
     void OptionAverage_Click();
     void OptionComplex_Click();

@@ -4,6 +4,7 @@
 #include "ClickableLabel.h"
 #include "FormHelp.h"
 #include "FormHighScores.h"
+#include "FormProgress.h"
 #include "ImageFiles.h"
 #include "QuizGame.h"
 
@@ -87,6 +88,10 @@ void FormQn::LabelHighScores_Click() {
     }
     highScoresWindow_->refresh();
     openPausing(highScoresWindow_);
+}
+
+void FormQn::LabelProgress_Click() {
+    openProgress(records_, this, {});
 }
 
 void FormQn::openPausing(QDialog* window) {

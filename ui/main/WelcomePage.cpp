@@ -1,5 +1,6 @@
 #include "WelcomePage.h"
 
+#include "ClickableLabel.h"
 #include "ControlKit.h"
 #include "FormQnControls.h"
 #include "FormQnLayout.h"
@@ -21,5 +22,21 @@ WelcomePage::WelcomePage(QWidget* pages) : StartPage(pages, Layout::FormQn::Welc
             "Specific sections of Quorvex modules are also available for download on your cellphone as "
             "Wordvane and Numbrill.",
             para);
+
+    LabelProgress_ = ControlKit::place<ClickableLabel>(this, L::LabelProgress);
+    LabelProgress_->setTextFormat(Qt::PlainText);
+    LabelProgress_->setText(QStringLiteral("Progress…"));
+    LabelProgress_->setFont(para);
+    LabelProgress_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ControlKit::setTextColour(LabelProgress_, LayoutQt::colour(Palette::link));
+    LabelProgress_->setCursor(Qt::PointingHandCursor);
+    LabelProgress_->setFocusPolicy(Qt::TabFocus);
+    LabelProgress_->setAccessibleName(QStringLiteral("Progress: answers, accuracy and speed by module"));
+    LabelProgress_->hide();
+    addControl(LabelProgress_);
     stackControls();
+}
+
+void WelcomePage::showProgressLink(bool shown) {
+    LabelProgress_->setVisible(shown);
 }
