@@ -28,7 +28,8 @@ protected:
     QLabel* addPictureBox(const Layout::Control& control, const QString& resource, QSize size);
     // A picture box, a button or any other control with a window of its own: stacked above the texts.
     void addControl(QWidget* control) { order_.window(control); }
-    // Stacks what the page holds: where two overlap, the one added first lies on top.
+    // Stacks what the page holds, again after each addition: where two overlap, the one added first
+    // lies on top.
     void stackControls() const { order_.apply(); }
 
 private:
