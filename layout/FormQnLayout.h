@@ -15,17 +15,27 @@ inline constexpr Control CheckTimeConstraint{"CheckTimeConstraint", "FormQn", {1
 inline constexpr Control CheckShowAnswer{"CheckShowAnswer", "FormQn", {120, 6000, 3255, 255}};
 
 inline constexpr Control FrameStart{"FrameStart", "FormQn", {3585, 2040, 8270, 6160}};
-inline constexpr Control pictureStart{"pictureStart", "FrameStart", {3840, 3690, 1585, 375}};
-inline constexpr Control picProdList{"picProdList", "FrameStart", {30, 840, 8190, 4410}};
-inline constexpr Control PictureHowToOrder{"PictureHowToOrder", "FrameStart", {720, 360, 6975, 5535}};
-inline constexpr Control LabelSuiteProd{"LabelSuiteProd", "FrameStart", {2280, 480, 3975, 495}};
-inline constexpr Control labelThirdPara{"labelThirdPara", "FrameStart", {600, 4080, 6255, 615}};
-inline constexpr Control Label6{"Label6", "FrameStart", {2880, 1680, 3615, 495}};
-inline constexpr Control LabelInstruction1{"LabelInstruction1", "FrameStart", {2400, 2280, 3495, 495}};
-inline constexpr Control LabelInstruction2{"LabelInstruction2", "FrameStart", {2400, 3000, 4335, 495}};
-inline constexpr Control LabelInstruction3{"LabelInstruction3", "FrameStart", {2400, 3720, 2055, 375}};
-inline constexpr Control labelFirstPara{"labelFirstPara", "FrameStart", {600, 1200, 6615, 855}};
-inline constexpr Control labelSecondPara{"labelSecondPara", "FrameStart", {600, 2280, 6495, 1575}};
+// The start frame's pages fill it; one shows at a time.
+inline constexpr Rect startPageArea{0, 0, FrameStart.rect.width, FrameStart.rect.height};
+inline constexpr Control StartPages{"StartPages", "FrameStart", startPageArea};
+inline constexpr Control WelcomePage{"WelcomePage", "StartPages", startPageArea};
+inline constexpr Control ModulePage{"ModulePage", "StartPages", startPageArea};
+inline constexpr Control ProductListPage{"ProductListPage", "StartPages", startPageArea};
+inline constexpr Control HowToOrderPage{"HowToOrderPage", "StartPages", startPageArea};
+inline constexpr Control TestPage{"TestPage", "StartPages", startPageArea};
+inline constexpr Control pictureStart{"pictureStart", "ModulePage", {3840, 3690, 1585, 375}};
+inline constexpr Control picProdList{"picProdList", "ProductListPage", {30, 840, 8190, 4410}};
+inline constexpr Control PictureHowToOrder{"PictureHowToOrder", "HowToOrderPage", {720, 360, 6975, 5535}};
+inline constexpr Control LabelSuiteProd{"LabelSuiteProd", "ProductListPage", {2280, 480, 3975, 495}};
+inline constexpr Control labelThirdPara{"labelThirdPara", "WelcomePage", {600, 4080, 6255, 615}};
+inline constexpr Control Label6{"Label6", "ModulePage", {2880, 1680, 3615, 495}};
+inline constexpr Control LabelInstruction1{"LabelInstruction1", "ModulePage", {2400, 2280, 3495, 495}};
+inline constexpr Control LabelInstruction2{"LabelInstruction2", "ModulePage", {2400, 3000, 4335, 495}};
+inline constexpr Control LabelInstruction3{"LabelInstruction3", "ModulePage", {2400, 3720, 2055, 375}};
+inline constexpr Control labelFirstPara{"labelFirstPara", "WelcomePage", {600, 1200, 6615, 855}};
+inline constexpr Control labelSecondPara{"labelSecondPara", "WelcomePage", {600, 2280, 6495, 1575}};
+// Under the paragraphs, on the tree root's page only.
+inline constexpr Control LabelProgress{"LabelProgress", "WelcomePage", {600, 4920, 1500, 300}};
 
 inline constexpr Control FrameImageQN{"FrameImageQN", "FormQn", {3600, 2040, 8270, 4815}};
 inline constexpr Control ImageQn{"ImageQn", "FrameImageQN", {0, 120, 9105, 5805}};
@@ -95,6 +105,12 @@ inline constexpr std::array controls{
     CheckTimeConstraint,
     CheckShowAnswer,
     FrameStart,
+    StartPages,
+    WelcomePage,
+    ModulePage,
+    ProductListPage,
+    HowToOrderPage,
+    TestPage,
     pictureStart,
     picProdList,
     PictureHowToOrder,
@@ -106,6 +122,7 @@ inline constexpr std::array controls{
     LabelInstruction3,
     labelFirstPara,
     labelSecondPara,
+    LabelProgress,
     FrameImageQN,
     ImageQn,
     FrameEnd,

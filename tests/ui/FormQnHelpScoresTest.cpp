@@ -1,7 +1,8 @@
-// The Help and High Scores windows of the main window: how they open, what they say, and the run's
-// minute waiting while one of them is open.
+// The Help, High Scores and Progress windows of the main window: how they open, what they say, and
+// the run's minute waiting while one of them is open.
 #include "FormQnTesting.h"
 
+#include "ClickableLabel.h"
 #include "FormHelp.h"
 #include "FormHighScores.h"
 #include "FormProgress.h"
@@ -89,6 +90,8 @@ private slots:
     void clearAsksThroughARealMessageBox_data();
     void clearAsksThroughARealMessageBox();
     void progressOpensFromHighScoresOverTheSameRecords();
+    void progressOpensFromTheTreesRootPage_data();
+    void progressOpensFromTheTreesRootPage();
     void aBestRunIsKeptForEachRunLength();
 };
 
@@ -349,6 +352,44 @@ void FormQnHelpScoresTest::progressOpensFromHighScoresOverTheSameRecords() {
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(window.findChildren<FormProgress*>().size(), 1);
     progress->close();
+}
+
+void FormQnHelpScoresTest::progressOpensFromTheTreesRootPage_data() {
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("byKey");
+    QTest::addRow("root, clicked") << true << false;
+    QTest::addRow("root, by Enter") << true << true;
+    // The other nodes of the welcome page, and pages of other kinds, after the root's.
+    for (const char* key : {"Maths", "How to Order", "m27", "m0", "m28"}) {
+        QTest::addRow("%s", key) << false << false;
+    }
+    QTest::addRow("Test") << true << false; // the root's page stays
+}
+
+void FormQnHelpScoresTest::progressOpensFromTheTreesRootPage() {
+    QFETCH(bool, linked);
+    QFETCH(bool, byKey);
+    Harness h;
+    auto* link = h.control<ClickableLabel>("LabelProgress");
+    QVERIFY(!link->isVisible()); // the first page is nobody's root page
+    h.clickNode("root");
+    QVERIFY(link->reachable());
+    const QString key = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 0, 0);
+    h.clickNode(key);
+    QCOMPARE(link->reachable(), linked);
+    if (!linked) {
+        return;
+    }
+    if (byKey) {
+        link->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(link, Qt::Key_Return);
+    } else {
+        h.click(link);
+    }
+    QTRY_VERIFY(h.form.findChild<FormProgress*>() != nullptr &&
+                h.form.findChild<FormProgress*>()->isVisible());
+    QCOMPARE(h.state().phase, Phase::NoRun);
+    h.form.findChild<FormProgress*>()->close();
 }
 
 // A run of five is not measured against a run of two: each length keeps its own best, on its own row.

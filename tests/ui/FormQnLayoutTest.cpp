@@ -169,10 +169,12 @@ void FormQnLayoutTest::stackingFollowsTheLayoutOrder_data() {
                                            "ButtonNext",
                                            "ButtonNextDisabled",
                                            "ButtonExit"};
-    QTest::addRow("FrameStart") << QStringList{"pictureStart",      "picProdList",       "PictureHowToOrder",
-                                               "LabelSuiteProd",    "labelThirdPara",    "Label6",
-                                               "LabelInstruction1", "LabelInstruction2", "LabelInstruction3",
-                                               "labelFirstPara",    "labelSecondPara"};
+    QTest::addRow("FrameStart") << QStringList{"StartPages"};
+    QTest::addRow("ModulePage") << QStringList{"pictureStart", "Label6", "LabelInstruction1",
+                                               "LabelInstruction2", "LabelInstruction3"};
+    QTest::addRow("ProductListPage") << QStringList{"picProdList", "LabelSuiteProd"};
+    QTest::addRow("WelcomePage") << QStringList{"LabelProgress", "labelThirdPara", "labelFirstPara",
+                                                "labelSecondPara"};
     QTest::addRow("FrameEnd") << QStringList{"LabelHere", "Label1"};
     QTest::addRow("FrameOptions") << QStringList{"Option4", "Option3", "Option2", "Option1"};
     QTest::addRow("FrameQn") << QStringList{"LabelQn1", "LabelQn"};

@@ -19,7 +19,8 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShowToParent) {
+        // Shown on screen, not only to its parent: a box on a page not yet opened waits for the page.
+        if (event->type() == QEvent::Show) {
             auto* box = static_cast<QLabel*>(watched);
             box->removeEventFilter(this);
             ControlKit::showPicture(box, compiledPicture(resource_, size_));

@@ -7,6 +7,7 @@
 #include "ImageFiles.h"
 #include "LayoutQt.h"
 #include "ModuleCatalogue.h"
+#include "ModulePage.h"
 #include "Outline.h"
 #include "QuizGame.h"
 #include "RunPanel.h"
@@ -14,6 +15,7 @@
 #include "StartPages.h"
 #include "TextConversion.h"
 #include "TickSchedule.h"
+#include "WelcomePage.h"
 #include "WindowShape.h"
 
 #include <cassert>
@@ -22,7 +24,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
@@ -76,7 +77,6 @@ FormQn::FormQn(const MainWindowParts& parts, QWidget* parent)
     c_ = buildFormQnControls(this);
     tickSchedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(c_.Timer1->interval()));
     runPanel_ = std::make_unique<RunPanel>(c_);
-    startPages_ = std::make_unique<StartPages>(c_);
     review_ = new RunReview(this, c_.FrameEnd);
     game_ = std::make_unique<QuizGame>(*this, bank_, parts.random, records_);
     connectHandlers();
@@ -146,7 +146,7 @@ void FormQn::Form_Load() {
         }
         imageList_[i] = picture;
     }
-    startPages_->DisplayInitialPage();
+    c_.startPages->DisplayInitialPage();
     display_startFrame();
     game_->InitTimer();
     runPanel_->HideOptionButton();
@@ -168,6 +168,8 @@ void FormQn::connectHandlers() {
     connect(review_, &RunReview::retryRequested, this, &FormQn::LabelRetry_Click);
     connect(c_.Label3, &ClickableLabel::clicked, this, &FormQn::Label3_Click);
     connect(c_.LabelHighScores, &ClickableLabel::clicked, this, &FormQn::LabelHighScores_Click);
+    connect(c_.startPages->welcomePage().LabelProgress(), &ClickableLabel::clicked, this,
+            &FormQn::LabelProgress_Click);
 
     // A level option's handler runs whenever it becomes selected, by the user or by code.
     auto onSelected = [this](QRadioButton* option, void (FormQn::*handler)()) {
@@ -196,30 +198,31 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
     if (node == nullptr) {
         return;
     }
-    const QScopedValueRollback<bool> running(nodeClickRunning_, true);
     if (c_.TreeViewModules->currentItem() != node || !node->isSelected()) {
+        // The node is being clicked already: its selection raises no second click.
+        const QSignalBlocker quiet(c_.TreeViewModules);
         c_.TreeViewModules->setCurrentItem(node);
     }
     const CatalogueEntry& entry = entryOf(node);
     switch (entry.kind) {
     case NodeKind::Welcome:
-        c_.PictureHowToOrder->hide();
-        startPages_->DisplayInitialPage();
+        c_.startPages->DisplayInitialPage();
+        c_.startPages->welcomePage().showProgressLink(entry.parent.empty()); // the tree's root
         break;
     case NodeKind::ProductList:
-        startPages_->show(StartPages::Page::ProductList);
+        c_.startPages->showPage(StartPages::Page::ProductList);
         break;
     case NodeKind::Test:
-        // The test entry has no page of its own: the start frame stays as it is.
+        // The test entry has no page of its own yet: the start frame stays as it is.
         break;
     case NodeKind::HowToOrder:
-        startPages_->show(StartPages::Page::HowToOrder);
+        c_.startPages->showPage(StartPages::Page::HowToOrder);
         break;
     case NodeKind::Quiz:
     case NodeKind::FlashCards:
     case NodeKind::Poster:
-        modulePageNode_ = node;
-        startPages_->show(StartPages::Page::Module);
+        c_.startPages->modulePage().setUpFor(node);
+        c_.startPages->showPage(StartPages::Page::Module);
         runPanel_->clearOptionButton();
         runPanel_->Disable_ButtonQuit();
         game_->getModule();
@@ -247,9 +250,10 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
 
 void FormQn::pictureStart_Click() {
     // After a click on "Test" the module page still shows: Start plays that page's module, not the test node.
-    if (modulePageNode_ != nullptr && c_.TreeViewModules->currentItem() != modulePageNode_) {
+    QTreeWidgetItem* pageNode = c_.startPages->modulePage().node();
+    if (pageNode != nullptr && c_.TreeViewModules->currentItem() != pageNode) {
         const QSignalBlocker quiet(c_.TreeViewModules);
-        c_.TreeViewModules->setCurrentItem(modulePageNode_);
+        c_.TreeViewModules->setCurrentItem(pageNode);
     }
     const QTreeWidgetItem* node = c_.TreeViewModules->currentItem();
     if (node == nullptr) {

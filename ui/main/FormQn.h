@@ -28,7 +28,6 @@ class PlayerRecords;
 class QuizGame;
 class RunPanel;
 class RunReview;
-class StartPages;
 class TickSchedule;
 
 // The main window: the module tree, the start and end frames, the question area, the answer strip,
@@ -78,6 +77,7 @@ public slots:
     void LabelRetry_Click();
     void Label3_Click();
     void LabelHighScores_Click();
+    void LabelProgress_Click();
     void OptionSimple_Click();
     void OptionAverage_Click();
     void OptionComplex_Click();
@@ -126,6 +126,7 @@ private:
     bool windowKey(QKeyEvent* event);
     // Shows a window of the Help and High Scores hot spots, pausing a running countdown while it is open.
     void openPausing(QDialog* window);
+    // The window has closed: a timed question's countdown, paused while it was open, goes on.
     void resumeAfterWindow();
     // Simple and Complex do what Medium does, for their own level.
     void levelSelected(Level level);
@@ -144,18 +145,13 @@ private:
     std::unique_ptr<QuizGame> game_;
     std::unique_ptr<TickSchedule> tickSchedule_; // when Timer1's next tick is due
     std::array<QPixmap, 3> imageList_;           // the tree's node pictures 1 to 3
-    QTreeWidgetItem* keptPictureNode_ = nullptr;
     std::unique_ptr<RunPanel> runPanel_;
-    std::unique_ptr<StartPages> startPages_;
     RunReview* review_ = nullptr;     // over the end frame, owned as its sibling
     Phase drawnPhase_ = Phase::NoRun; // the game's phase as the window shows it
     QString tag_;
     FormHelp* help_ = nullptr; // created on first use, then shown again
     FormHighScores* highScoresWindow_ = nullptr;
-    bool pausedForWindow_ = false;
-    bool nodeClickRunning_ = false;
-    QTreeWidgetItem* nodeOfPress_ = nullptr;    // the node the current mouse press made current
-    QTreeWidgetItem* modulePageNode_ = nullptr; // the node whose module page the start frame last set up
+    QTreeWidgetItem* nodeOfPress_ = nullptr; // the node the current mouse press made current
     MessageHook messageHook_;
     bool exitQuestionOpen_ = false;
     bool exitConfirmed_ = false; // the window may close: the user has said Yes to leaving

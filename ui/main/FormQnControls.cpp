@@ -5,10 +5,14 @@
 #include "CompiledPicture.h"
 #include "ControlKit.h"
 #include "FormQnLayout.h"
+#include "HowToOrderPage.h"
 #include "LayoutQt.h"
 #include "Level.h"
+#include "ModulePage.h"
+#include "ProductListPage.h"
 #include "Question.h"
 #include "StackingOrder.h"
+#include "StartPages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -41,57 +45,10 @@ constexpr int questionMargin = 10; // pixels
 void buildStartFrame(FormQnControls& c, QWidget* window, StackingOrder& stack) {
     c.FrameStart = frame(window, L::FrameStart, startFrameBack, true);
     stack.window(c.FrameStart);
-    StackingOrder inside;
-    QWidget* f = c.FrameStart;
-
-    c.pictureStart = place<ClickableLabel>(f, L::pictureStart);
-    c.pictureStart->setAutoFillBackground(true);
-    c.pictureStart->setFocusPolicy(Qt::TabFocus);
-    showPicture(c.pictureStart, compiledPicture(QStringLiteral(":/pictures/start.bmp"), QSize(104, 23)));
-    c.pictureStart->hide();
-    inside.window(c.pictureStart);
-
-    c.picProdList = pictureBox(f, L::picProdList, QStringLiteral(":/pictures/prodlist.bmp"), QSize(548, 292));
-    c.PictureHowToOrder =
-        pictureBox(f, L::PictureHowToOrder, QStringLiteral(":/pictures/howtoorder.bmp"), QSize(466, 364));
-    inside.window(c.picProdList);
-    inside.window(c.PictureHowToOrder);
-
-    const QFont para = font(FormQnFonts::paragraph);
-    const QFont steps = font(FormQnFonts::steps);
-    c.LabelSuiteProd = textLabel(f, L::LabelSuiteProd, "Our Product Suite:", para, Qt::AlignHCenter);
-    c.LabelSuiteProd->hide();
-    c.labelThirdPara =
-        textLabel(f, L::labelThirdPara,
-                  "To start Quorvex, please select the module from the \"Select Module\" section on "
-                  "the left hand side.",
-                  para);
-    c.Label6 = textLabel(f, L::Label6, "To start the game: ", steps);
-    c.LabelInstruction1 = textLabel(f, L::LabelInstruction1, "      1. Select the Module", steps);
-    c.LabelInstruction2 = textLabel(f, L::LabelInstruction2, "      2. Select the Difficulty level", steps);
-    c.LabelInstruction3 = textLabel(f, L::LabelInstruction3, "      3. Now ", steps);
-    c.labelFirstPara =
-        textLabel(f, L::labelFirstPara,
-                  "Quorvex 4.0 is a MUST-HAVE tool to prepare for competitive exams including IIM-CAT, "
-                  "CET, XLRI, GRE, GMAT, SAT and other exams.",
-                  para);
-    c.labelSecondPara = textLabel(
-        f, L::labelSecondPara,
-        "Competition is war. You need the best tools to win in this war. Quorvex brings to you the best "
-        "tools across "
-        "sections ranging from Verbal Reasoning to Math, Data Interpretation and Reasoning. Specific "
-        "sections of "
-        "Quorvex modules are also available for download on your cellphone as Wordvane and Numbrill.",
-        para);
-    for (QLabel* label : {c.LabelSuiteProd, c.labelThirdPara, c.Label6, c.LabelInstruction1,
-                          c.LabelInstruction2, c.LabelInstruction3, c.labelFirstPara, c.labelSecondPara}) {
-        setTextColour(label, pageText);
-        inside.light(label);
-    }
-    for (QLabel* label : {c.Label6, c.LabelInstruction1, c.LabelInstruction2, c.LabelInstruction3}) {
-        label->hide();
-    }
-    inside.apply();
+    c.startPages = new StartPages(c.FrameStart);
+    c.pictureStart = c.startPages->modulePage().pictureStart();
+    c.picProdList = c.startPages->productListPage().picProdList();
+    c.PictureHowToOrder = c.startPages->howToOrderPage().PictureHowToOrder();
 }
 
 void buildPictureAndEndFrames(FormQnControls& c, QWidget* window, StackingOrder& stack) {

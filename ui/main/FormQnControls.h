@@ -10,6 +10,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class StartPages;
 class QRadioButton;
 class QTimer;
 class QTreeWidget;
@@ -35,17 +36,10 @@ struct FormQnControls {
     QCheckBox* CheckShowAnswer = nullptr;
 
     QFrame* FrameStart = nullptr;
+    StartPages* startPages = nullptr; // the pages inside FrameStart
     ClickableLabel* pictureStart = nullptr;
     QLabel* picProdList = nullptr;
     QLabel* PictureHowToOrder = nullptr;
-    QLabel* LabelSuiteProd = nullptr;
-    QLabel* labelThirdPara = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* LabelInstruction1 = nullptr;
-    QLabel* LabelInstruction2 = nullptr;
-    QLabel* LabelInstruction3 = nullptr;
-    QLabel* labelFirstPara = nullptr;
-    QLabel* labelSecondPara = nullptr;
 
     QFrame* FrameImageQN = nullptr;
     QLabel* ImageQn = nullptr;

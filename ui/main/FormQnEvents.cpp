@@ -4,6 +4,7 @@
 #include "ClickableLabel.h"
 #include "FormHelp.h"
 #include "FormHighScores.h"
+#include "FormProgress.h"
 #include "ImageFiles.h"
 #include "QuizGame.h"
 
@@ -89,6 +90,10 @@ void FormQn::LabelHighScores_Click() {
     openPausing(highScoresWindow_);
 }
 
+void FormQn::LabelProgress_Click() {
+    openProgress(records_, this, {});
+}
+
 void FormQn::openPausing(QDialog* window) {
     if (window->isVisible()) {
         window->raise();
@@ -97,17 +102,16 @@ void FormQn::openPausing(QDialog* window) {
     }
     // The window is modal to this one: a run cannot be played on while it is open, so its minute
     // waits, as it does for the exit question.
-    pausedForWindow_ = c_.Timer1->isActive();
     stopTick();
     connect(window, &QDialog::finished, this, &FormQn::resumeAfterWindow, Qt::UniqueConnection);
     window->open();
 }
 
 void FormQn::resumeAfterWindow() {
-    if (!pausedForWindow_) {
+    const RunState& state = game_->state();
+    if (state.phase != Phase::QuestionShown || !state.timed || c_.Timer1->isActive()) {
         return;
     }
-    pausedForWindow_ = false;
     // Closed while this window is minimised: the minute waits for the restore, as a run minimised
     // with its countdown running does.
     if (isMinimized()) {

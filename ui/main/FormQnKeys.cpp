@@ -6,13 +6,14 @@
 #include "ClickableLabel.h"
 #include "QuizGame.h"
 #include "RunReview.h"
+#include "StartPages.h"
+#include "WelcomePage.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QTreeWidget>
 
 namespace {
@@ -55,7 +56,7 @@ void FormQn::connectKeyboard() {
 }
 
 void FormQn::TreeViewModules_SelectionChanged(QTreeWidgetItem* selected) {
-    if (nodeClickRunning_ || selected == nullptr) {
+    if (selected == nullptr) {
         return;
     }
     nodeOfPress_ = selected;
@@ -63,11 +64,13 @@ void FormQn::TreeViewModules_SelectionChanged(QTreeWidgetItem* selected) {
 }
 
 void FormQn::orderTabs() {
-    const std::array<QWidget*, 20> readingOrder{
-        c_.TreeViewModules,     c_.OptionSimple, c_.OptionAverage, c_.OptionComplex,     c_.CheckShowAnswer,
-        c_.CheckTimeConstraint, c_.pictureStart, c_.Option[0],     c_.Option[1],         c_.Option[2],
-        c_.Option[3],           c_.ButtonNext,   c_.ButtonSkip,    c_.ButtonQuit,        c_.LabelHere,
-        c_.LabelHighScores,     c_.Label3,       c_.ButtonExit,    c_.LabelMainMinimize, c_.LabelMainClose};
+    QWidget* progress = c_.startPages->welcomePage().LabelProgress();
+    const std::array<QWidget*, 21> readingOrder{
+        c_.TreeViewModules,     c_.OptionSimple,    c_.OptionAverage, c_.OptionComplex, c_.CheckShowAnswer,
+        c_.CheckTimeConstraint, c_.pictureStart,    progress,         c_.Option[0],     c_.Option[1],
+        c_.Option[2],           c_.Option[3],       c_.ButtonNext,    c_.ButtonSkip,    c_.ButtonQuit,
+        c_.LabelHere,           c_.LabelHighScores, c_.Label3,        c_.ButtonExit,    c_.LabelMainMinimize,
+        c_.LabelMainClose};
     for (std::size_t i = 1; i < readingOrder.size(); ++i) {
         QWidget::setTabOrder(readingOrder[i - 1], readingOrder[i]);
     }

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -82,13 +83,9 @@ void FormQn::setTreeViewModulesEnabled(bool enabled) {
     c_.TreeViewModules->setEnabled(enabled);
     // A disabled tree greys its pictures; the selected node keeps its big tick, so that the module
     // being played stays marked.
-    if (keptPictureNode_ != nullptr) {
-        keptPictureNode_->setIcon(0, nodeIcon(entryOf(keptPictureNode_), false));
-        keptPictureNode_ = nullptr;
-    }
-    if (!enabled && c_.TreeViewModules->currentItem() != nullptr) {
-        keptPictureNode_ = c_.TreeViewModules->currentItem();
-        keptPictureNode_->setIcon(0, nodeIcon(entryOf(keptPictureNode_), true));
+    const QTreeWidgetItem* kept = enabled ? nullptr : c_.TreeViewModules->currentItem();
+    for (QTreeWidgetItemIterator it(c_.TreeViewModules); *it != nullptr; ++it) {
+        (*it)->setIcon(0, nodeIcon(entryOf(*it), *it == kept));
     }
 }
 

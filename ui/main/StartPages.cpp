@@ -1,54 +1,39 @@
 #include "StartPages.h"
 
-#include "ClickableLabel.h"
-#include "FormQnControls.h"
+#include "FormQnLayout.h"
+#include "HowToOrderPage.h"
+#include "LayoutQt.h"
+#include "ModulePage.h"
+#include "ProductListPage.h"
+#include "TestPage.h"
+#include "WelcomePage.h"
 
-#include <QFrame>
-#include <QLabel>
-
-namespace {
-
-void showAndEnable(QWidget* widget, bool on) {
-    widget->setVisible(on);
-    widget->setEnabled(on);
+StartPages::StartPages(QWidget* frameStart) : QStackedWidget(frameStart) {
+    setObjectName(LayoutQt::name(Layout::FormQn::StartPages));
+    setGeometry(LayoutQt::rect(Layout::FormQn::StartPages));
+    // Added in the order of Page, so that a page's number is its index.
+    welcome_ = new WelcomePage(this);
+    addWidget(welcome_);
+    module_ = new ModulePage(this);
+    addWidget(module_);
+    productList_ = new ProductListPage(this);
+    addWidget(productList_);
+    howToOrder_ = new HowToOrderPage(this);
+    addWidget(howToOrder_);
+    test_ = new TestPage(this);
+    addWidget(test_);
 }
-
-} // namespace
-
-StartPages::StartPages(const FormQnControls& controls) : c_(controls) {}
 
 void StartPages::DisplayInitialPage() {
-    showAndEnable(c_.FrameStart, true);
-    for (QWidget* w : {static_cast<QWidget*>(c_.Label6), static_cast<QWidget*>(c_.LabelInstruction1),
-                       static_cast<QWidget*>(c_.LabelInstruction2),
-                       static_cast<QWidget*>(c_.LabelInstruction3), static_cast<QWidget*>(c_.pictureStart)}) {
-        w->hide();
-    }
-    for (QLabel* label : {c_.labelFirstPara, c_.labelSecondPara, c_.labelThirdPara}) {
-        label->show();
-    }
-    c_.picProdList->hide();
-    c_.LabelSuiteProd->hide();
+    showPage(Page::Welcome);
 }
 
-void StartPages::show(Page page) {
-    if (page == Page::HowToOrder) {
-        c_.PictureHowToOrder->show();
-    }
-    showAndEnable(c_.FrameStart, true);
-    const bool modulePage = page == Page::Module;
-    for (QWidget* w : {static_cast<QWidget*>(c_.Label6), static_cast<QWidget*>(c_.LabelInstruction1),
-                       static_cast<QWidget*>(c_.LabelInstruction2),
-                       static_cast<QWidget*>(c_.LabelInstruction3), static_cast<QWidget*>(c_.pictureStart)}) {
-        w->setVisible(modulePage);
-    }
-    for (QLabel* label : {c_.labelFirstPara, c_.labelSecondPara, c_.labelThirdPara}) {
-        label->hide();
-    }
-    const bool productList = page == Page::ProductList;
-    c_.picProdList->setVisible(productList);
-    c_.LabelSuiteProd->setVisible(productList);
-    if (page != Page::HowToOrder) {
-        c_.PictureHowToOrder->hide();
-    }
+void StartPages::showPage(Page page) {
+    setCurrentIndex(static_cast<int>(page));
+    parentWidget()->setVisible(true);
+    parentWidget()->setEnabled(true);
+}
+
+StartPages::Page StartPages::page() const {
+    return static_cast<Page>(currentIndex());
 }

@@ -1,0 +1,5 @@
+#include "TestPage.h"
+
+#include "FormQnLayout.h"
+
+TestPage::TestPage(QWidget* pages) : StartPage(pages, Layout::FormQn::TestPage) {}
