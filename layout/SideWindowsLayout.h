@@ -22,6 +22,7 @@ inline constexpr Control LabelRemembered{"LabelRemembered", "PicFirstFlash", {48
 inline constexpr Control LabelShowCards{"LabelShowCards", "PicFirstFlash", {240, 3240, 1695, 375}};
 inline constexpr Control LabelPrintCards{"LabelPrintCards", "PicFirstFlash", {2160, 3240, 1695, 375}};
 inline constexpr Control LabelRemoveAll{"LabelRemoveAll", "PicFirstFlash", {3960, 3240, 1815, 375}};
+inline constexpr Control LabelOwnCards{"LabelOwnCards", "PicFirstFlash", {3960, 2400, 1815, 375}};
 // On the card page.
 inline constexpr Control LabelPrevious{"LabelPrevious", "PicFlash", {240, 3360, 975, 255}};
 inline constexpr Control LabelShow{"LabelShow", "PicFlash", {1440, 3360, 975, 255}};
@@ -30,7 +31,7 @@ inline constexpr Control LabelAddFlashCard{"LabelAddFlashCard", "PicFlash", {384
 
 // The click areas that lie over drawn buttons, on their page.
 inline constexpr std::array openingPageButtons{LabelRemembered, LabelShowCards, LabelPrintCards,
-                                               LabelRemoveAll};
+                                               LabelRemoveAll, LabelOwnCards};
 inline constexpr std::array cardPageButtons{LabelPrevious, LabelShow, LabelNext, LabelAddFlashCard};
 
 } // namespace Layout::FormFlashCard

@@ -67,7 +67,8 @@ const Layout::Control flashCard[] = {
     Layout::FormFlashCard::LabelRemembered, Layout::FormFlashCard::LabelShowCards,
     Layout::FormFlashCard::LabelPrintCards, Layout::FormFlashCard::LabelRemoveAll,
     Layout::FormFlashCard::LabelPrevious,   Layout::FormFlashCard::LabelShow,
-    Layout::FormFlashCard::LabelNext,       Layout::FormFlashCard::LabelAddFlashCard};
+    Layout::FormFlashCard::LabelNext,       Layout::FormFlashCard::LabelAddFlashCard,
+    Layout::FormFlashCard::LabelOwnCards};
 const Layout::Control poster[] = {Layout::FormPrintPoster::PicturePosterViewScreen,
                                   Layout::FormPrintPoster::LabelClose,
                                   Layout::FormPrintPoster::LabelTextBox,

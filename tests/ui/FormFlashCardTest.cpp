@@ -1,5 +1,7 @@
 #include "FlashCardTesting.h"
 
+#include <span>
+
 #include "ClickArea.h"
 #include "CompiledPicture.h"
 #include "ImageFiles.h"
@@ -81,7 +83,9 @@ void FormFlashCardTest::controlsLieWhereTheLayoutPutsThem_data() {
         row(page, LayoutQt::rect(page), false);
     }
     row(L::LabelShowOnlyRemembered, LayoutQt::rect(L::LabelShowOnlyRemembered), true);
-    for (const auto& buttons : {L::openingPageButtons, L::cardPageButtons}) {
+    for (const std::span<const Layout::Control> buttons :
+         {std::span<const Layout::Control>(L::openingPageButtons),
+          std::span<const Layout::Control>(L::cardPageButtons)}) {
         for (const Layout::Control& button : buttons) {
             row(button, LayoutQt::rect(button), true);
         }

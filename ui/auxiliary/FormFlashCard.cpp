@@ -81,6 +81,8 @@ void FormFlashCard::placeClickAreas() {
                 &FormFlashCard::LabelPrintCards_Click),
         laidOut(L::LabelRemoveAll, &FormFlashCard::LabelRemoveAll, &FormFlashCard::PicFirstFlash,
                 &FormFlashCard::LabelRemoveAll_Click),
+        laidOut(L::LabelOwnCards, &FormFlashCard::LabelOwnCards, &FormFlashCard::PicFirstFlash,
+                &FormFlashCard::LabelOwnCards_Click),
         laidOut(L::LabelPrevious, &FormFlashCard::LabelPrevious, &FormFlashCard::PicFlash,
                 &FormFlashCard::LabelPrevious_Click),
         laidOut(L::LabelShow, &FormFlashCard::LabelShow, &FormFlashCard::PicFlash,

@@ -56,6 +56,7 @@ private:
     void LabelNext_Click();
     void LabelAddFlashCard_Click();
     void LabelMarkRemembered_Click();
+    void LabelOwnCards_Click();
 
     bool cardPageShown() const;
     bool backShown() const;
@@ -91,4 +92,5 @@ private:
     ClickArea* LabelNext = nullptr;
     ClickArea* LabelAddFlashCard = nullptr;
     ClickArea* LabelMarkRemembered = nullptr;
+    ClickArea* LabelOwnCards = nullptr;
 };

@@ -5,9 +5,12 @@
 #include "AddFlashCardDialog.h"
 #include "ClickArea.h"
 #include "FlashCardDrawing.h"
+#include "OwnCardsDialog.h"
 #include "PicturePrinting.h"
+#include "PrintChoiceDialog.h"
 #include "TextLayer.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -100,18 +103,22 @@ void FormFlashCard::LabelRemoveAll_Click() {
             });
 }
 
+// The player chooses which cards first; "due" counts by today's local date.
 void FormFlashCard::LabelPrintCards_Click() {
-    std::vector<FlashCard> cards = deck_.cards(onlyRemembered_);
-    if (cards.empty()) {
-        message(QStringLiteral("No card is marked remembered yet, so there is nothing to print.\n\n"
-                               "Untick \"Show only remembered cards\" to print the whole deck."),
-                QMessageBox::Ok);
-        return;
-    }
-    PicturePrinting::preview(
-        this, windowTitle(),
-        [cards = std::move(cards)](QPrinter& printer) { return PicturePrinting::printCards(printer, cards); },
-        [this](const QString& fault) { message(fault, QMessageBox::Ok); });
+    auto* choice = new PrintChoiceDialog(deck_, int(QDate(1970, 1, 1).daysTo(QDate::currentDate())), this);
+    connect(choice, &PrintChoiceDialog::chosen, this, [this](const std::vector<FlashCard>& cards) {
+        PicturePrinting::preview(
+            this, windowTitle(),
+            [cards](QPrinter& printer) { return PicturePrinting::printCards(printer, cards); },
+            [this](const QString& fault) { message(fault, QMessageBox::Ok); });
+    });
+    choice->open();
+}
+
+void FormFlashCard::LabelOwnCards_Click() {
+    auto* dialog = new OwnCardsDialog(deck_, OwnCardsDialog::fileDialogs(), this);
+    connect(dialog, &OwnCardsDialog::deckChanged, this, &FormFlashCard::refreshOpeningPage);
+    dialog->open();
 }
 
 void FormFlashCard::refreshOpeningPage() {
