@@ -3,6 +3,7 @@
 #include "FlashCardTesting.h"
 
 #include "CardDeck.h"
+#include "DeckImportDialog.h"
 #include "DeckText.h"
 #include "OwnCardsDialog.h"
 #include "PrintChoiceDialog.h"
@@ -31,6 +32,7 @@ private slots:
     void deleteAsksFirst();
     void importShowsEachLineThenAddsAllOrNothing_data();
     void importShowsEachLineThenAddsAllOrNothing();
+    void aLongListingIsCut();
     void damagedFilesAreRefusedAndChangeNothing_data();
     void damagedFilesAreRefusedAndChangeNothing();
     void exportWritesTheWholeDeck();
@@ -209,10 +211,10 @@ void OwnCardsDialogTest::importShowsEachLineThenAddsAllOrNothing() {
              QStringLiteral("cards.txt: 2 cards can be added, 3 lines ref"));
     QCOMPARE(in<QPlainTextEdit>(preview, "TextLines")->toPlainText(),
              QStringLiteral("Line 2: adds ardent: passionate\n"
-                            "Line 6: adds brisk: quick\n"
                             "Line 3: refused, the meaning is missing\n"
                             "Line 4: refused, the word is in the deck already\n"
-                            "Line 5: refused, not UTF-8 text"));
+                            "Line 5: refused, not UTF-8 text\n"
+                            "Line 6: adds brisk: quick"));
     QVERIFY(records_->ownCards().size() == 2);
     QTest::mouseClick(in<QPushButton>(preview, add ? "ButtonAddAll" : "ButtonCancel"), Qt::LeftButton);
     processDeletions();
@@ -224,6 +226,19 @@ void OwnCardsDialogTest::importShowsEachLineThenAddsAllOrNothing() {
     } else {
         QCOMPARE(ownWords(), (std::vector<std::string>{"zeal", "zest"}));
     }
+}
+
+// A file of thousands of bad lines lists the first ones and counts the rest.
+void OwnCardsDialogTest::aLongListingIsCut() {
+    DeckText::Import import;
+    const std::size_t lines = DeckImportDialog::listedLines + 100;
+    for (std::size_t line = 1; line <= lines; ++line) {
+        import.refusedLines.push_back({line, DeckText::Refusal::MissingMeaning});
+    }
+    const QStringList listed = DeckImportDialog::listing(import).split(QLatin1Char('\n'));
+    QCOMPARE(std::size_t(listed.size()), DeckImportDialog::listedLines + 1);
+    QCOMPARE(listed.front(), QStringLiteral("Line 1: refused, the meaning is missing"));
+    QCOMPARE(listed.back(), QStringLiteral("... and 100 more lines"));
 }
 
 void OwnCardsDialogTest::damagedFilesAreRefusedAndChangeNothing_data() {

@@ -16,24 +16,29 @@ QString counted(std::size_t count, const char* one, const char* many) {
 
 QString DeckImportDialog::listing(const DeckText::Import& import) {
     QStringList lines;
-    for (std::size_t i = 0; i < std::min(import.cards.size(), listedLines); ++i) {
-        const DeckText::ImportLine& line = import.cards[i];
-        lines.append(
-            QStringLiteral("Line %1: adds %2: %3")
-                .arg(line.line)
-                .arg(QString::fromStdString(line.card.word), QString::fromStdString(line.card.meaning)));
+    auto add = import.cards.begin();
+    auto refused = import.refusedLines.begin();
+    // In the order of the file's lines.
+    while (std::size_t(lines.size()) < listedLines &&
+           (add != import.cards.end() || refused != import.refusedLines.end())) {
+        if (refused == import.refusedLines.end() ||
+            (add != import.cards.end() && add->line < refused->line)) {
+            lines.append(
+                QStringLiteral("Line %1: adds %2: %3")
+                    .arg(add->line)
+                    .arg(QString::fromStdString(add->card.word), QString::fromStdString(add->card.meaning)));
+            ++add;
+        } else {
+            lines.append(QStringLiteral("Line %1: refused, %2")
+                             .arg(refused->line)
+                             .arg(QString::fromStdString(DeckText::reason(*refused))));
+            ++refused;
+        }
     }
-    if (import.cards.size() > listedLines) {
-        lines.append(QStringLiteral("... and %1 more to add").arg(import.cards.size() - listedLines));
-    }
-    for (std::size_t i = 0; i < std::min(import.refusedLines.size(), listedLines); ++i) {
-        const DeckText::RefusedLine& line = import.refusedLines[i];
-        lines.append(QStringLiteral("Line %1: refused, %2")
-                         .arg(line.line)
-                         .arg(QString::fromStdString(DeckText::reason(line))));
-    }
-    if (import.refusedLines.size() > listedLines) {
-        lines.append(QStringLiteral("... and %1 more refused").arg(import.refusedLines.size() - listedLines));
+    const auto left = std::size_t(std::distance(add, import.cards.end()) +
+                                  std::distance(refused, import.refusedLines.end()));
+    if (left > 0) {
+        lines.append(QStringLiteral("... and %1 more lines").arg(left));
     }
     return lines.join(QLatin1Char('\n'));
 }

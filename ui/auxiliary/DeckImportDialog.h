@@ -12,10 +12,10 @@ class DeckImportDialog : public QDialog {
 public:
     DeckImportDialog(const DeckText::Import& import, const QString& fileName, QWidget* parent);
 
-    // The list as shown: the cards to add, then each refused line with why, by line number; long
-    // lists end with how many more there are.
+    // The list as shown: each card to add and each refused line with why, by line number; a long
+    // list ends with how many more lines there are.
     static QString listing(const DeckText::Import& import);
 
-    // Lines of each kind listed at most, so that a file of a million bad lines stays quick to show.
+    // Lines listed at most, so that a file of a million bad lines stays quick to show.
     static constexpr std::size_t listedLines = 500;
 };
