@@ -190,7 +190,7 @@ void OwnCardsDialog::ButtonImport_Click() {
         return;
     }
     const QString name = QFileInfo(path).fileName();
-    const DeckText::Import import = DeckText::readFile(path.toStdString(), deck_, fits);
+    const DeckText::Import import = DeckText::readFile(QFile::encodeName(path).toStdString(), deck_, fits);
     if (import.refused != DeckText::FileRefusal::None) {
         message(QStringLiteral("\"%1\" cannot be imported. %2 Nothing was added.")
                     .arg(name, QString::fromStdString(DeckText::reason(import.refused))),
