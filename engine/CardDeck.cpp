@@ -115,33 +115,15 @@ CardDeck::Refusal CardDeck::add(const OwnCard& card) {
 }
 
 CardDeck::Refusal CardDeck::edit(std::int64_t id, const OwnCard& card) {
-    const std::vector<OwnCard> own = records_.ownCards();
-    const auto before =
-        std::find_if(own.begin(), own.end(), [id](const OwnCard& kept) { return kept.id == id; });
-    if (before == own.end()) {
-        return Refusal::None;
-    }
     const Refusal refusal = check(card, id);
-    if (refusal != Refusal::None) {
-        return refusal;
+    if (refusal == Refusal::None) {
+        records_.editOwnCard(id, {trimmed(card.word), trimmed(card.meaning), trimmed(card.example)});
     }
-    const std::string word = trimmed(card.word);
-    // The mark goes with the word, as the schedule does.
-    if (word != before->word && isRemembered(before->word)) {
-        records_.setRemembered(before->word, false);
-        records_.setRemembered(word, true);
-    }
-    records_.editOwnCard(id, {word, trimmed(card.meaning), trimmed(card.example)});
     return refusal;
 }
 
 void CardDeck::remove(std::int64_t id) {
-    for (const OwnCard& card : records_.ownCards()) {
-        if (card.id == id) {
-            records_.setRemembered(card.word, false);
-            records_.removeOwnCard(id);
-        }
-    }
+    records_.removeOwnCard(id);
 }
 
 void CardDeck::addAll(const std::vector<OwnCard>& cards) {

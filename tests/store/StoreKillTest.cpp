@@ -140,6 +140,8 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
                 }
                 break;
             case WriterChange::Delete:
+                // The card's mark goes with it.
+                marks.erase("word" + std::to_string(i - writerDeleteBack));
                 if (cards.erase("word" + std::to_string(i - writerDeleteBack)) != 0) {
                     deleted.insert("word" + std::to_string(i - writerDeleteBack));
                 }
@@ -149,8 +151,10 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
         // The change the kill cut short may have been written: a deletion among them may be done.
         const long cutShort = acknowledged.changes.empty() ? next : acknowledged.changes.back() + 1;
         std::set<std::string> mustBeKept = cards;
+        std::set<std::string> marksKept = marks;
         if (writerChange(cutShort) == WriterChange::Delete) {
             mustBeKept.erase("word" + std::to_string(cutShort - writerDeleteBack));
+            marksKept.erase("word" + std::to_string(cutShort - writerDeleteBack));
         }
         killedWhileWriting += acknowledged.changes.empty() ? 0 : 1;
 
@@ -176,9 +180,10 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
         const std::vector<std::string> remembered = reopened.rememberedWords();
         keptMarks.insert(remembered.begin(), remembered.end());
         ASSERT_TRUE(std::includes(keptCards.begin(), keptCards.end(), mustBeKept.begin(), mustBeKept.end()));
-        // A confirmed deletion stays done.
+        // A confirmed deletion stays done, with the card's mark.
         for (const std::string& word : deleted) {
             ASSERT_EQ(keptCards.count(word), 0u) << word;
+            ASSERT_EQ(keptMarks.count(word), 0u) << word;
         }
         // An import, acknowledged or not, is there whole or not at all.
         for (const std::string& word : keptCards) {
@@ -189,7 +194,7 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
                 }
             }
         }
-        ASSERT_TRUE(std::includes(keptMarks.begin(), keptMarks.end(), marks.begin(), marks.end()));
+        ASSERT_TRUE(std::includes(keptMarks.begin(), keptMarks.end(), marksKept.begin(), marksKept.end()));
         ASSERT_TRUE(std::includes(keptAnswers.begin(), keptAnswers.end(), answers.begin(), answers.end()));
         ASSERT_TRUE(std::includes(keptReviews.begin(), keptReviews.end(), reviews.begin(), reviews.end()));
         // A schedule is never without its review, nor a review without its schedule.
