@@ -12,3 +12,7 @@ void preferXWayland() {
         setenv("QT_QPA_PLATFORM", "xcb;wayland", 1);
     }
 }
+
+void paintWithoutSharedMemory() {
+    setenv("QT_XCB_NO_MITSHM", "1", 0);
+}

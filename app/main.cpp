@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     preferXWayland();
+    paintWithoutSharedMemory();
     QApplication app(argc, argv);
     nameApplication();
     // Taken as this copy starts and held until the process ends.

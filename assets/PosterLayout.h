@@ -21,4 +21,7 @@ inline constexpr Rect cheatSheet{6, 356, 380, 72};
 // the rows the window's outline cuts away, so the box is drawn just below them.
 inline constexpr Rect closeBox{368, 24, 17, 16};
 
+// Both screens draw the window's title bar down to this row; dragging it moves the window.
+inline constexpr int titleBottom = 44;
+
 } // namespace PosterLayout

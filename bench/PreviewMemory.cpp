@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +22,12 @@ double residentMiB() {
     long resident = 0;
     statm >> size >> resident;
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double processorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // Lets closed windows go.
@@ -42,9 +49,13 @@ int main(int argc, char* argv[]) {
     settle();
     for (int round = 1; round <= 2; ++round) {
         const double before = residentMiB();
+        const std::int64_t asked = BenchClock::nowNanoseconds();
+        const double processorBefore = processorMs();
         emit window->findChild<ClickableLabel*>(QStringLiteral("LabelPrintCards"))->clicked();
         auto* preview = window->findChild<QPrintPreviewDialog*>();
-        if (preview == nullptr || app.waitUntilShown(preview) < 0) {
+        const std::int64_t shownAt = preview == nullptr ? -1 : app.waitUntilShown(preview);
+        const double processorUntilShown = processorMs() - processorBefore;
+        if (shownAt < 0) {
             std::fprintf(stderr, "no print preview\n");
             return 1;
         }
@@ -54,6 +65,10 @@ int main(int argc, char* argv[]) {
         settle();
         const double closed = residentMiB();
         const std::string name = "preview_" + std::to_string(round);
+        if (shownAt > asked) { // a window made where a closed one was may be taken for it
+            reportFigure((name + "_shown_ms").c_str(), BenchClock::milliseconds(asked, shownAt));
+            reportFigure((name + "_shown_processor_ms").c_str(), processorUntilShown);
+        }
         reportFigure((name + "_before_mib").c_str(), before);
         reportFigure((name + "_shown_mib").c_str(), shown);
         reportFigure((name + "_closed_mib").c_str(), closed);

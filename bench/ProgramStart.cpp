@@ -4,6 +4,7 @@
 // after which the process's peak resident memory is reported. With `--runs N` it then plays N - 1
 // more runs the same way and reports the resident memory after the first and after the last.
 #include "BenchApplication.h"
+#include "DisplayPlatform.h"
 #include "FormQn.h"
 #include "FormSplash.h"
 #include "InstanceGuard.h"
@@ -83,6 +84,7 @@ int runsAsked(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     returnLargeBlocksWhenFreed();
+    paintWithoutSharedMemory();
     BenchApplication app(argc, argv);
     const int runs = runsAsked(argc, argv);
     nameApplication();

@@ -62,8 +62,10 @@ void seed(const std::filesystem::path& folder) {
             answer.reset();
         }
     }
-    SQLite::Statement schedule(db, "INSERT INTO card_schedules VALUES (?, 5.5, 5, ?, " +
-                                       std::to_string(lastAnswerAt) + ", 3, 0, 2)");
+    // In review, graded three times, due over the two months around the last answer's day (20613).
+    SQLite::Statement schedule(db, "INSERT INTO card_schedules (card, state, stability, difficulty, due_day, "
+                                   "last_review_day, introduced_day, reps, lapses) "
+                                   "VALUES (?, 2, 5.5, 5, ?, 20590, 20500, 3, 0)");
     for (int c = 0; c < cards; ++c) {
         schedule.bind(1, "deck:word" + std::to_string(c));
         schedule.bind(2, 20600 + c % 60);

@@ -1,9 +1,11 @@
 // Fills a data folder with the records of a long-standing player, for the benchmark to start the game
-// over: 1,000 runs spread over every quiz module and level, and 500 own flash cards.
+// over: 1,000 runs spread over every quiz module and level, and 500 own flash cards; with --history,
+// a year of kept answers and scheduled cards before them (SeedAnswers.h).
 //
-//   bench_seed_records DATA_FOLDER      (the folder that holds quorvex/, as XDG_DATA_HOME)
+//   bench_seed_records DATA_FOLDER [--history]     (the folder that holds quorvex/, as XDG_DATA_HOME)
 #include "KeptRecords.h"
 #include "ModuleCatalogue.h"
+#include "SeedAnswers.h"
 
 #include <cstdio>
 #include <random>
@@ -11,9 +13,13 @@
 #include <vector>
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
+    const bool history = argc == 3 && std::string(argv[2]) == "--history";
+    if (argc != 2 && !history) {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER [--history]\n", argv[0]);
         return 2;
+    }
+    if (history) {
+        SeedAnswers::seed(std::string(argv[1]) + "/quorvex");
     }
     constexpr int runs = 1000;
     constexpr int cards = 500;

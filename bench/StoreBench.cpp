@@ -92,7 +92,7 @@ void measure(const char* name, const fs::path& folder) {
                   records.recordAnswer(
                       {run, position++, 1781006400, "2026-06-09", "bank:3/1/7", 2, AnswerMark::Right, 4.5});
               },
-              10));
+              50));
     int grade = 0;
     print("one grade kept, with its commit",
           median(
@@ -102,7 +102,7 @@ void measure(const char* name, const fs::path& folder) {
                       card, {CardState::Review, 9, 5, 20640, 20630, 20500, 4, 0},
                       {card, 20630, 1781006400, Grade::Good, 10, CardState::Review, 5.5, 5, 9, 5});
               },
-              10));
+              50));
     std::printf("  CSV of the history: %zu bytes; peak memory grew by %ld KiB\n", bytes, peakKiB() - before);
 }
 

@@ -1,6 +1,7 @@
 #include "QuizGame.h"
 
 #include "ModuleCatalogue.h"
+#include "RunSummary.h"
 
 #include <algorithm>
 #include <cassert>
@@ -110,6 +111,33 @@ void QuizGame::startRun() {
     for (const std::int16_t slot : questionOrder_) {
         state_.questions.push_back(bankQuestion(bank_, *state_.module, state_.level, slot, picture));
     }
+    state_.retry = false;
+    beginRun();
+}
+
+void QuizGame::startRetry() {
+    if (state_.phase != Phase::Ended && state_.phase != Phase::TimedOut && state_.phase != Phase::Quit) {
+        return;
+    }
+    const std::vector<std::size_t> again = RunSummary::mistakes(state_);
+    if (again.empty()) {
+        return;
+    }
+    std::vector<Question> questions;
+    for (const std::size_t at : again) {
+        questions.push_back(state_.questions[at]);
+    }
+    state_.questions = std::move(questions);
+    state_.questionCount = static_cast<int>(state_.questions.size());
+    state_.timed = view_.timeConstraint();
+    // The level the mistakes were made at, whatever level option was clicked since.
+    state_.rightPoints = levelRightPoints(state_.level);
+    state_.wrongPoints = levelWrongPoints(state_.level);
+    state_.retry = true;
+    beginRun();
+}
+
+void QuizGame::beginRun() {
     const auto count = state_.questions.size();
     state_.position = 0;
     state_.marks.assign(count, Mark::NotReached);
@@ -208,7 +236,8 @@ void QuizGame::showRightAnswer(const Question& question) {
 }
 
 void QuizGame::recordRun() {
-    if (state_.module) {
+    // A retry replays questions the player has just seen answered: no best run to be had from it.
+    if (state_.module && !state_.retry) {
         records_.recordRun({*state_.module, static_cast<std::int16_t>(state_.level), state_.score,
                             state_.rightCount, state_.wrongCount, state_.skippedCount, 1, today_()});
     }
@@ -231,7 +260,10 @@ void QuizGame::nextQuestion() {
             wrongNow = true;
         }
     }
-    keeper_.keep(state_, at);
+    const double seconds = keeper_.keep(state_, at);
+    if (!state_.timed) {
+        state_.secondsSpent[at] = static_cast<int>(std::lround(seconds)); // no tick counted them
+    }
     // The mark and the new score are on screen while the right answer is named.
     state_.phase = Phase::Answered;
     draw();

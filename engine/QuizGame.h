@@ -51,6 +51,9 @@ public:
     void setQuestionsPerRun(int count);
 
     void startRun();
+    // After a run has ended, however it ended: a run of its questions marked wrong, skipped or not
+    // reached, at the same level. Its answers are kept as any run's; its score is no best run.
+    void startRetry();
     // The option (0 to 3) the player selected for the question on screen.
     void chooseAnswer(int option);
     void submitAnswer();
@@ -71,6 +74,8 @@ public:
     static std::string localDate();
 
 private:
+    // Plays the questions already in the state from the first, with the counts and the minute afresh.
+    void beginRun();
     void timeUp();
     void startTickIfTimed();
     void showRightAnswer(const Question& question);

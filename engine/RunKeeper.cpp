@@ -39,10 +39,12 @@ void RunKeeper::open(const RunState& state) {
     runId_ = records_.openRun(run);
 }
 
-void RunKeeper::keep(const RunState& state, std::size_t position) {
+double RunKeeper::keep(const RunState& state, std::size_t position) {
     // A clock set back while the question was shown gives no time rather than a negative one.
     const std::chrono::duration<double> spent = now_() - shownAt_;
-    keepAs(state, position, answerMark(state.marks[position]), std::max(0.0, spent.count()));
+    const double seconds = std::max(0.0, spent.count());
+    keepAs(state, position, answerMark(state.marks[position]), seconds);
+    return seconds;
 }
 
 void RunKeeper::close(const RunState& state, RunEnd end) {

@@ -26,8 +26,9 @@ public:
     void open(const RunState& state);
     // The question on screen starts counting its seconds.
     void questionShown() { shownAt_ = now_(); }
-    // Keeps the question at `position`, just marked right, wrong or skipped.
-    void keep(const RunState& state, std::size_t position);
+    // Keeps the question at `position`, just marked right, wrong or skipped; returns the seconds it
+    // was on screen.
+    double keep(const RunState& state, std::size_t position);
     // Keeps the question on screen and the ones after it as not reached, and closes the run.
     void close(const RunState& state, RunEnd end);
 

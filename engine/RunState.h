@@ -38,9 +38,11 @@ struct RunState {
     // The question on screen; questions.size() once the last one is answered.
     std::size_t position = 0;
     std::vector<Mark> marks;
-    std::vector<int> chosen;       // per question: the option answered with, noChoice when none
-    std::vector<int> secondsSpent; // per question: ticks of the countdown while it was shown
-    int choice = noChoice;         // the option selected for the question on screen
+    std::vector<int> chosen; // per question: the option answered with, noChoice when none
+    // Per question: the seconds it was on screen, as the countdown's ticks in a timed run and by the
+    // clock in an untimed one.
+    std::vector<int> secondsSpent;
+    int choice = noChoice; // the option selected for the question on screen
 
     std::int16_t score = 0;
     std::int16_t rightCount = 0;
@@ -49,6 +51,8 @@ struct RunState {
 
     int secondsLeft = secondsPerRun;
     bool timed = true; // read from the window when the run starts, kept for the whole run
+    // The run replays the mistakes of the run before: its answers are kept, its score is not a best run.
+    bool retry = false;
 
     // A question is on screen waiting for an answer, or its answer is being shown.
     bool inRun() const { return phase == Phase::QuestionShown || phase == Phase::Answered; }

@@ -15,24 +15,48 @@ inline constexpr Control PicFirstFlash{"PicFirstFlash", "FormFlashCard", {30, 36
 inline constexpr Control PicFlash{"PicFlash", "FormFlashCard", {30, 360, 6015, 4095}};
 
 inline constexpr Control LabelClose{"LabelClose", "FormFlashCard", {5640, 120, 255, 255}};
-// On the opening page.
+// On the opening page: the day's study at the top left, the deck's settings below it, the marks
+// at the right with the own cards under them, and the whole deck's functions along the bottom.
+inline constexpr Rect studyCounts{240, 960, 3600, 270}; // "Due today: 3. New today: 20."
+inline constexpr Control LabelStudy{"LabelStudy", "PicFirstFlash", {240, 1290, 1440, 375}};
+inline constexpr Rect dailyLimitCaption{240, 1920, 1380, 330};
+inline constexpr Control SpinDailyLimit{"SpinDailyLimit", "PicFirstFlash", {1650, 1920, 780, 330}};
+inline constexpr Rect retentionCaption{2580, 1920, 900, 330};
+inline constexpr Control SpinRetention{"SpinRetention", "PicFirstFlash", {3480, 1920, 870, 330}};
 inline constexpr Control LabelShowOnlyRemembered{
-    "LabelShowOnlyRemembered", "PicFirstFlash", {480, 1080, 2775, 255}}; // a tick box, not a button
-inline constexpr Control LabelRemembered{"LabelRemembered", "PicFirstFlash", {480, 2520, 1455, 255}};
+    "LabelShowOnlyRemembered", "PicFirstFlash", {240, 2340, 3300, 255}}; // a tick box, not a button
+inline constexpr Control LabelShowNotRemembered{
+    "LabelShowNotRemembered", "PicFirstFlash", {240, 2610, 3300, 255}};                         // a tick box
+inline constexpr Control LabelShuffle{"LabelShuffle", "PicFirstFlash", {240, 2880, 3300, 255}}; // a tick box
+inline constexpr Control LabelRemembered{"LabelRemembered", "PicFirstFlash", {3930, 2340, 1455, 255}};
+inline constexpr Rect rememberedCount{3930, 2640, 1860, 255}; // "12 of 1240", under its button
+inline constexpr Control LabelOwnCards{"LabelOwnCards", "PicFirstFlash", {3930, 2940, 1860, 255}};
 inline constexpr Control LabelShowCards{"LabelShowCards", "PicFirstFlash", {240, 3240, 1695, 375}};
 inline constexpr Control LabelPrintCards{"LabelPrintCards", "PicFirstFlash", {2160, 3240, 1695, 375}};
 inline constexpr Control LabelRemoveAll{"LabelRemoveAll", "PicFirstFlash", {3960, 3240, 1815, 375}};
-inline constexpr Control LabelOwnCards{"LabelOwnCards", "PicFirstFlash", {3960, 2400, 1815, 375}};
+// The size of a tick box, at the left of its area.
+inline constexpr Rect tickBox{0, 0, 240, 240};
 // On the card page.
 inline constexpr Control LabelPrevious{"LabelPrevious", "PicFlash", {240, 3360, 975, 255}};
 inline constexpr Control LabelShow{"LabelShow", "PicFlash", {1440, 3360, 975, 255}};
 inline constexpr Control LabelNext{"LabelNext", "PicFlash", {2640, 3360, 1095, 255}};
 inline constexpr Control LabelAddFlashCard{"LabelAddFlashCard", "PicFlash", {3840, 3360, 1815, 255}};
+// On the card page while the day's cards are studied: one button to turn the card, then the four
+// grades, with when the card comes back under each.
+inline constexpr Control LabelShowAnswer{"LabelShowAnswer", "PicFlash", {2160, 3330, 1650, 315}};
+inline constexpr Control LabelAgain{"LabelAgain", "PicFlash", {180, 3330, 1290, 315}};
+inline constexpr Control LabelHard{"LabelHard", "PicFlash", {1620, 3330, 1290, 315}};
+inline constexpr Control LabelGood{"LabelGood", "PicFlash", {3060, 3330, 1290, 315}};
+inline constexpr Control LabelEasy{"LabelEasy", "PicFlash", {4500, 3330, 1290, 315}};
+inline constexpr Rect studyNote{180, 3675, 5610, 255}; // the come-back texts, or what the keys do
 
 // The click areas that lie over drawn buttons, on their page.
-inline constexpr std::array openingPageButtons{LabelRemembered, LabelShowCards, LabelPrintCards,
-                                               LabelRemoveAll, LabelOwnCards};
+inline constexpr std::array openingPageButtons{LabelStudy,      LabelRemembered, LabelShowCards,
+                                               LabelPrintCards, LabelRemoveAll,  LabelOwnCards};
+inline constexpr std::array openingPageTickBoxes{LabelShowOnlyRemembered, LabelShowNotRemembered,
+                                                 LabelShuffle};
 inline constexpr std::array cardPageButtons{LabelPrevious, LabelShow, LabelNext, LabelAddFlashCard};
+inline constexpr std::array gradeButtons{LabelAgain, LabelHard, LabelGood, LabelEasy};
 
 } // namespace Layout::FormFlashCard
 

@@ -15,7 +15,7 @@ cd "$root"
 bash scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORVEX_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target bench_launch bench_program bench_minimal bench_controls bench_display bench_preview_memory
-cmake --build "$build" -j2 --target bench_seed_records bench_practice bench_store bench_progress
+cmake --build "$build" -j2 --target bench_seed_records bench_practice bench_store bench_progress bench_chart quorvex
 
 # A desktop session has a private runtime folder; without one Qt warns on every start.
 runtime_dir="$(mktemp -d)"
@@ -36,6 +36,9 @@ echo
 echo "Resident memory around the print preview of the whole deck (/proc/self/statm, MiB):"
 bash scripts/with-xvfb.sh "$bin/bench_preview_memory"
 echo
+echo "The countdown's wake-ups, the game played by real clicks:"
+bash scripts/with-xvfb.sh bash bench/countdown-wakeups.sh "$bin/quorvex" 30
+echo
 echo "Making generated questions, one at a time and a run of 50 (one core):"
 "$bin/bench_practice" --benchmark_min_time=0.2
 echo
@@ -44,3 +47,7 @@ echo "The records' file of a long-standing player (100,000 answers, 5,000 schedu
 echo
 echo "The Progress window over those records, made, read and painted:"
 QT_QPA_PLATFORM=offscreen "$bin/bench_progress"
+echo
+echo "A generated question's chart drawn and shown, beside a bank picture, at 1x and 2x:"
+QT_QPA_PLATFORM=offscreen "$bin/bench_chart"
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$bin/bench_chart"

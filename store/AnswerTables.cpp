@@ -84,15 +84,47 @@ void closeRun(SQLite::Database& db, std::int64_t runId, RunEnd end) {
 }
 
 std::vector<ModuleProgress> progressByModule(SQLite::Database& db) {
-    SQLite::Statement rows(db,
-                           std::string("SELECT module, level, ") + totalColumns + " FROM answers WHERE " +
-                               soundAnswer() + " AND module BETWEEN 0 AND " + std::to_string(int16Max) +
-                               " AND level BETWEEN 0 AND 2 GROUP BY module, level ORDER BY module, level");
+    // Grouped by mark too, in the index's order, so that SQLite only counts and adds along the index
+    // (a third less work over a long history than a sum for each mark); the marks are folded here.
+    SQLite::Statement rows(db, "SELECT module, level, mark, count(*), total(seconds) FROM answers WHERE " +
+                                   soundAnswer() + " AND module BETWEEN 0 AND " + std::to_string(int16Max) +
+                                   " AND level BETWEEN 0 AND 2 GROUP BY module, level, mark ORDER BY module, "
+                                   "level, mark");
     std::vector<ModuleProgress> progress;
+    double answeredSeconds = 0;
+    const auto finish = [&progress, &answeredSeconds] {
+        if (!progress.empty() && progress.back().totals.answered > 0) {
+            AnswerTotals& totals = progress.back().totals;
+            totals.meanSeconds = answeredSeconds / static_cast<double>(totals.answered);
+        }
+        answeredSeconds = 0;
+    };
     while (rows.executeStep()) {
-        progress.push_back({static_cast<std::int16_t>(rows.getColumn(0).getInt()),
-                            static_cast<std::int16_t>(rows.getColumn(1).getInt()), totalsOf(rows, 2)});
+        const auto module = static_cast<std::int16_t>(rows.getColumn(0).getInt());
+        const auto level = static_cast<std::int16_t>(rows.getColumn(1).getInt());
+        if (progress.empty() || progress.back().module != module || progress.back().level != level) {
+            finish();
+            progress.push_back({module, level, {}});
+        }
+        AnswerTotals& totals = progress.back().totals;
+        const std::int64_t count = rows.getColumn(3).getInt64();
+        switch (static_cast<AnswerMark>(rows.getColumn(2).getInt())) {
+        case AnswerMark::Right:
+            totals.right += count;
+            [[fallthrough]];
+        case AnswerMark::Wrong:
+            totals.answered += count;
+            answeredSeconds += rows.getColumn(4).getDouble();
+            break;
+        case AnswerMark::Skipped:
+            totals.skipped += count;
+            break;
+        case AnswerMark::NotReached:
+            totals.notReached += count;
+            break;
+        }
     }
+    finish();
     return progress;
 }
 

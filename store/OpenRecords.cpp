@@ -147,9 +147,7 @@ std::optional<Damage> openExisting(OpenedRecords& opened, const fs::path& file,
     return std::nullopt;
 }
 
-} // namespace
-
-OpenedRecords openRecords(const fs::path& folder, std::time_t now, const Migrations& migrations) {
+OpenedRecords openOrStart(const fs::path& folder, std::time_t now, const Migrations& migrations) {
     OpenedRecords opened;
     const fs::path file = RecordsFiles::databaseFile(folder);
     // SQLite opens no path of mxPathname characters or more (less a little for its own ends).
@@ -190,6 +188,20 @@ OpenedRecords openRecords(const fs::path& folder, std::time_t now, const Migrati
     const std::string keptAs = couldNotRead + " It has been kept as " + quoted(aside) + ".";
     if (startNew(opened, file, migrations, keptAs + " A new record of your progress could not be started")) {
         opened.notice = keptAs + " A new record of your progress has been started.";
+    }
+    return opened;
+}
+
+} // namespace
+
+OpenedRecords openRecords(const fs::path& folder, std::time_t now, const Migrations& migrations) {
+    OpenedRecords opened = openOrStart(folder, now, migrations);
+    if (opened.database != nullptr) {
+        try {
+            opened.database->keepChangesInLog();
+        } catch (const std::exception&) {
+            // The rollback journal keeps every change as safely, only with more waiting for the disk.
+        }
     }
     return opened;
 }

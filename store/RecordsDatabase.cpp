@@ -10,6 +10,7 @@
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include <optional>
 #include <string>
@@ -17,6 +18,18 @@
 namespace {
 
 constexpr int busyTimeoutMs = 2000;
+constexpr int pageCacheKiB = 256;
+
+// After each commit to the log: a file taken from under the program (its folder removed or
+// renamed) would go on taking every change through the open log, unseen, so a write fails then as
+// it does with the rollback journal, which cannot be made beside a file that has gone.
+int refuseMovedFile(void*, sqlite3* db, const char* schema, int) {
+    int moved = 0;
+    if (sqlite3_file_control(db, schema, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0) {
+        return SQLITE_READONLY_DBMOVED;
+    }
+    return SQLITE_OK;
+}
 
 std::string selectBestRuns() {
     return std::string("SELECT ") + StoredValues::bestRunColumns + " FROM best_runs";
@@ -54,7 +67,29 @@ void RecordsDatabase::create(const std::filesystem::path& file, const Migrations
 }
 
 RecordsDatabase::RecordsDatabase(const std::filesystem::path& file)
-    : db_(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs) {}
+    : db_(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs) {
+    // SQLite keeps up to 2 MiB of pages by default, all of them filled by the start's check of a long
+    // history; the file's pages stay in the system's cache anyway, so a few hundred KiB serve as well.
+    db_.exec("PRAGMA cache_size = -" + std::to_string(pageCacheKiB));
+}
+
+RecordsDatabase::~RecordsDatabase() {
+    // A file at rest has no log, so that it opens as before in a read-only folder or another program;
+    // where that cannot be done now, the log stays and SQLite reads it at the next opening.
+    try {
+        db_.setBusyTimeout(0);
+        db_.exec("PRAGMA journal_mode = DELETE");
+    } catch (const std::exception&) {
+    }
+}
+
+void RecordsDatabase::keepChangesInLog() {
+    if (db_.execAndGet("PRAGMA journal_mode = WAL").getString() != "wal") {
+        return;
+    }
+    db_.exec("PRAGMA synchronous = NORMAL");
+    sqlite3_wal_hook(db_.getHandle(), refuseMovedFile, nullptr);
+}
 
 int RecordsDatabase::pragmaNumber(const char* name) {
     return db_.execAndGet(std::string("PRAGMA ") + name).getInt();

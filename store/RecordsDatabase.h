@@ -24,6 +24,16 @@ public:
 
     // Opens an existing file for reading and writing without changing anything in it.
     explicit RecordsDatabase(const std::filesystem::path& file);
+    // Leaves the file whole again, without its log (see keepChangesInLog).
+    ~RecordsDatabase() override;
+    RecordsDatabase(const RecordsDatabase&) = delete;
+    RecordsDatabase& operator=(const RecordsDatabase&) = delete;
+
+    // From now on each change is committed to a log beside the file (SQLite's write-ahead log) and
+    // the disk is flushed only when the log is copied into the file: a commit then costs a write, not
+    // several flushes. A killed program loses nothing it committed; a power cut may lose the last
+    // changes, never the file. Stays with the rollback journal where the log cannot be made.
+    void keepChangesInLog();
 
     // What the file's header says; a file that is not a database throws.
     int fileApplicationId();

@@ -14,8 +14,8 @@ namespace RecordsFiles {
 
 namespace {
 
-std::filesystem::path journalOf(const std::filesystem::path& file) {
-    return std::filesystem::path(file) += "-journal";
+std::filesystem::path beside(const std::filesystem::path& file, const char* suffix) {
+    return std::filesystem::path(file) += suffix;
 }
 
 std::string dateStamp(std::time_t when) {
@@ -102,11 +102,16 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::time_t w
         if (error) {
             return {};
         }
-        // A journal belongs with its file: it may hold the file's last changes.
-        std::error_code journalError;
-        if (std::filesystem::exists(journalOf(file), journalError)) {
-            renameNoReplace(journalOf(file), journalOf(aside), journalError);
+        // A journal or log belongs with its file: it may hold the file's last changes. The log's
+        // index is made again from the log.
+        for (const char* suffix : {"-journal", "-wal"}) {
+            std::error_code journalError;
+            if (std::filesystem::exists(beside(file, suffix), journalError)) {
+                renameNoReplace(beside(file, suffix), beside(aside, suffix), journalError);
+            }
         }
+        std::error_code indexError;
+        std::filesystem::remove(beside(file, "-shm"), indexError);
         return aside;
     }
     return {};

@@ -24,7 +24,7 @@ std::filesystem::path databaseFile(const std::filesystem::path& folder);
 void renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to,
                      std::error_code& error);
 
-// Moves `file` (a folder too) and the journal beside it to a name of the same folder dated by
+// Moves `file` (a folder too) and the journal or log beside it to a name of the same folder dated by
 // `when`, never over an existing one. Returns the new name, or an empty path with `error` set.
 std::filesystem::path moveAside(const std::filesystem::path& file, std::time_t when, std::error_code& error);
 

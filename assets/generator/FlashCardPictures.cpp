@@ -1,4 +1,5 @@
-// The flash-card window: its title strip T, its opening page F and the card page's two faces.
+// The flash-card window: its title strip T, its opening page F, the card page's two faces and the
+// card page of a study session.
 // T lies at the window's top and the pages at (2, 24); the outline cuts the rows above 22, so the
 // title bar is drawn in window coordinates across T and the top of each page.
 #include "FlashCardDrawing.h"
@@ -33,21 +34,31 @@ void drawTitle(QPainter& p, QPoint origin) {
     p.restore();
 }
 
-// The opening page names each function where its click area lies; the window draws the tick of
-// "Show only remembered cards" and the count beside "Remembered" over it.
+void drawTickBox(QPainter& p, const Layout::Control& control, const QString& caption) {
+    const QRect area = LayoutQt::rect(control);
+    const QRect box = LayoutQt::rect(L::tickBox).translated(area.topLeft());
+    FlashCardDrawing::paintTickBox(p, QRectF(box), false);
+    Style::drawText(p, area.adjusted(box.width() + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption,
+                    Style::font(Face::SansCondensed, 13, true), Style::slate);
+}
+
+void drawCaption(QPainter& p, const Layout::Rect& rect, const QString& caption) {
+    Style::drawText(p, LayoutQt::rect(rect), Qt::AlignLeft | Qt::AlignVCenter, caption,
+                    Style::font(Face::SansCondensed, 13, true), Style::slate);
+}
+
+// The opening page names each function where its click area lies; the window draws the day's counts,
+// the ticks, the count beside "Remembered" and the two number boxes over it.
 void drawOpeningPage(QPainter& p) {
     drawTitle(p, LayoutQt::topLeft(L::PicFirstFlash));
     Style::drawText(p, QRect(16, 34, 240, 28), Qt::AlignLeft | Qt::AlignVCenter,
                     QStringLiteral("Verbal word cards"), Style::font(Face::Serif, 17, true), Style::gold);
-    const QRect showOnlyRemembered = LayoutQt::rect(L::LabelShowOnlyRemembered);
-    FlashCardDrawing::paintTickBox(p, QRectF(showOnlyRemembered.topLeft(), QSizeF(16, 16)), false);
-    Style::drawText(p, showOnlyRemembered.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                    QStringLiteral("Show only remembered cards"), Style::font(Face::SansCondensed, 13, true),
-                    Style::slate);
-    Style::drawText(p, QRect(16, 96, 236, 66), Qt::AlignLeft | Qt::TextWordWrap,
-                    QStringLiteral("Synonyms, antonyms, one-word substitutions and idioms: the word on the "
-                                   "front, its meaning and an example on the back. Mark the cards you know."),
-                    Style::font(Face::Sans, 11), Style::ink);
+    Style::drawButton(p, LayoutQt::rect(L::LabelStudy), QStringLiteral("Study"));
+    drawCaption(p, L::dailyLimitCaption, QStringLiteral("New cards a day"));
+    drawCaption(p, L::retentionCaption, QStringLiteral("Retention"));
+    drawTickBox(p, L::LabelShowOnlyRemembered, QStringLiteral("Show only remembered cards"));
+    drawTickBox(p, L::LabelShowNotRemembered, QStringLiteral("Show only cards not yet remembered"));
+    drawTickBox(p, L::LabelShuffle, QStringLiteral("Shuffle the cards"));
     Style::drawButton(p, LayoutQt::rect(L::LabelRemembered), QStringLiteral("Remembered"), true, 11);
     // A small card, drawn as the card page draws its cards.
     p.save();
@@ -64,12 +75,21 @@ void drawOpeningPage(QPainter& p) {
     FlashCardDrawing::paintFront(p, sample, lucid);
     Style::drawButton(p, LayoutQt::rect(L::LabelShowCards), QStringLiteral("Show Cards"));
     Style::drawButton(p, LayoutQt::rect(L::LabelPrintCards), QStringLiteral("Print Cards"));
-    Style::drawButton(p, LayoutQt::rect(L::LabelOwnCards), QStringLiteral("Own Cards..."));
+    Style::drawButton(p, LayoutQt::rect(L::LabelOwnCards), QStringLiteral("Own Cards..."), true, 11);
     const QRect removeAll = LayoutQt::rect(L::LabelRemoveAll);
     Style::drawButton(p, removeAll, QStringLiteral("Remove All"));
     Style::drawText(p, QRect(removeAll.left() - 20, removeAll.bottom() + 4, removeAll.width() + 22, 30),
                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                     QStringLiteral("your cards and marks"), Style::font(Face::Sans, 10), Style::muted);
+}
+
+// The card page while the day's cards are studied: the blank card and its remembered box; the
+// window draws the buttons, which change with the face shown and the card.
+void drawStudyCard(QPainter& p) {
+    drawTitle(p, LayoutQt::topLeft(L::PicFlash));
+    const QRectF card(FlashCardDrawing::cardOnPage);
+    FlashCardDrawing::paintBlank(p, card);
+    FlashCardDrawing::paintRememberedBox(p, card, false);
 }
 
 // The card page's picture for one face: the blank card, the remembered box and the buttons. The
@@ -99,6 +119,7 @@ PictureList flashCardPictures() {
          [](QPainter& p) { drawTitle(p, QPoint(0, 0)); }},
         {"flash_first.jpg", D::Resources, pageSize, Style::paper, drawOpeningPage},
         {"flash_card.jpg", D::Resources, cardSize, Style::paper, [](QPainter& p) { drawCard(p, false); }},
+        {"flash_study.jpg", D::Resources, cardSize, Style::paper, drawStudyCard},
         {"FlashButtonShow.JPG", D::ImagesFolder, cardSize, Style::paper,
          [](QPainter& p) { drawCard(p, false); }},
         {"FlashButtonHide.JPG", D::ImagesFolder, cardSize, Style::paper,

@@ -15,14 +15,13 @@ namespace L = Layout::FormPrintPoster;
 using Style::Face;
 
 constexpr QSize posterSize(391, 477);
-constexpr int titleBottom = 44;
 
 QRect toQRect(const PosterLayout::Rect& r) {
     return QRect(r.x, r.y, r.width, r.height);
 }
 
 void drawTitle(QPainter& p, const QString& title) {
-    Style::drawWindowTitleBar(p, posterSize.width(), titleBottom, title);
+    Style::drawWindowTitleBar(p, posterSize.width(), PosterLayout::titleBottom, title);
     Style::drawCloseBox(p, toQRect(PosterLayout::closeBox));
 }
 

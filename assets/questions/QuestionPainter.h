@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuestionInstruction.h"
 #include "QuestionPicture.h"
 
 #include <QRect>
@@ -18,9 +19,6 @@ void paintQuestion(QPainter& painter, const QRect& area, const AnalogyQuestion& 
 void paintQuestion(QPainter& painter, const QRect& area, const FillQuestion& question);
 void paintQuestion(QPainter& painter, const QRect& area, const ErrorQuestion& question);
 void paintQuestion(QPainter& painter, const QRect& area, const JumbledQuestion& question);
-
-// The instruction line at the top of every question picture; returns the rows it took.
-int paintInstruction(QPainter& painter, const QRect& area, const QString& text);
 
 // "A" to "D" labels under option cells and in option lists.
 QString optionLabel(int index);

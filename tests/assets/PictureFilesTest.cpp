@@ -61,6 +61,7 @@ void PictureFilesTest::fileHasItsFormatAndSize_data() {
         {"flash_title.bmp", false, "bmp", {400, 24}},
         {"flash_first.jpg", false, "jpeg", {398, 288}},
         {"flash_card.jpg", false, "jpeg", {398, 267}},
+        {"flash_study.jpg", false, "jpeg", {398, 267}},
         {"poster.bmp", false, "bmp", {391, 477}},
     };
     for (const auto& row : rows) {

@@ -83,8 +83,15 @@ void PictureLayoutTest::buttonsLieExactlyWhereTheWindowsClick_data() {
     rows(resource("skin.bmp"), std::array{Main::LabelHighScores, Main::Label3, Main::ButtonExit});
     namespace Flash = Layout::FormFlashCard;
     rows(resource("flash_first.jpg"), Flash::openingPageButtons);
-    QTest::addRow("flash Show Only Remembered, a tick box")
-        << resource("flash_first.jpg") << LayoutQt::rect(Flash::LabelShowOnlyRemembered) << false;
+    for (const Layout::Control& tickBox : Flash::openingPageTickBoxes) {
+        QTest::addRow("flash %s, a tick box", tickBox.name.data())
+            << resource("flash_first.jpg") << LayoutQt::rect(tickBox) << false;
+    }
+    // The window draws the study's buttons, which change with the face shown.
+    for (const Layout::Control& grade : Flash::gradeButtons) {
+        QTest::addRow("flash study %s, drawn by the window", grade.name.data())
+            << resource("flash_study.jpg") << LayoutQt::rect(grade) << false;
+    }
     for (const QString& card :
          {resource("flash_card.jpg"), imagesFile("FlashButtonShow.JPG"), imagesFile("FlashButtonHide.JPG")}) {
         rows(card, Flash::cardPageButtons);

@@ -10,10 +10,7 @@ game=$1
 game_pid="" wm_pid=""
 trap '[ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null; [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null' EXIT
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
-wm_pid=$!
-wait_for 200 wm_running || fail "openbox did not start"
+start_openbox
 
 "$game" &
 game_pid=$!

@@ -54,6 +54,14 @@ press_key() {
   xdotool key "$2"
 }
 
+# Starts openbox on the display, its pid in wm_pid, and waits until it manages the display.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_openbox() {
+  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+  wm_pid=$!
+  wait_for 200 wm_running || fail "openbox did not start"
+}
+
 is_running() { kill -0 "$1" 2>/dev/null; }
 is_ended() { ! kill -0 "$1" 2>/dev/null; }
 

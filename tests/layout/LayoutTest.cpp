@@ -68,6 +68,11 @@ const Layout::Control flashCard[] = {
     Layout::FormFlashCard::LabelPrintCards, Layout::FormFlashCard::LabelRemoveAll,
     Layout::FormFlashCard::LabelPrevious,   Layout::FormFlashCard::LabelShow,
     Layout::FormFlashCard::LabelNext,       Layout::FormFlashCard::LabelAddFlashCard,
+    Layout::FormFlashCard::LabelStudy,      Layout::FormFlashCard::SpinDailyLimit,
+    Layout::FormFlashCard::SpinRetention,   Layout::FormFlashCard::LabelShowNotRemembered,
+    Layout::FormFlashCard::LabelShuffle,    Layout::FormFlashCard::LabelShowAnswer,
+    Layout::FormFlashCard::LabelAgain,      Layout::FormFlashCard::LabelHard,
+    Layout::FormFlashCard::LabelGood,       Layout::FormFlashCard::LabelEasy,
     Layout::FormFlashCard::LabelOwnCards};
 const Layout::Control poster[] = {Layout::FormPrintPoster::PicturePosterViewScreen,
                                   Layout::FormPrintPoster::LabelClose,

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -64,9 +65,21 @@ const std::array<Qt::Key, 24> keys{Qt::Key_1,     Qt::Key_2,      Qt::Key_3,    
                                    Qt::Key_End,   Qt::Key_Plus,   Qt::Key_Minus, Qt::Key_X};
 
 // The click areas of the side windows, less those that open the print dialog.
-const std::array<const char*, 9> flashCardAreas{
-    "LabelClose",      "LabelShowCards", "LabelShow",         "LabelPrevious",          "LabelNext",
-    "LabelRemembered", "LabelRemoveAll", "LabelAddFlashCard", "LabelShowOnlyRemembered"};
+const std::array<const char*, 15> flashCardAreas{"LabelClose",
+                                                 "LabelShowCards",
+                                                 "LabelShow",
+                                                 "LabelPrevious",
+                                                 "LabelNext",
+                                                 "LabelRemembered",
+                                                 "LabelRemoveAll",
+                                                 "LabelAddFlashCard",
+                                                 "LabelShowOnlyRemembered",
+                                                 "LabelStudy",
+                                                 "LabelShowNotRemembered",
+                                                 "LabelShuffle",
+                                                 "LabelShowAnswer",
+                                                 "LabelAgain",
+                                                 "LabelGood"};
 const std::array<const char*, 9> posterAreas{"LabelClose",
                                              "LabelTextBox",
                                              "LabelPercentage",
@@ -255,7 +268,13 @@ QString Monkey::pressKey() {
     }
     // Named first: the key may close a dialog and take its window with it.
     const QString targetName = target->objectName();
-    QTest::keyClick(target, key, modifiers);
+    // Press and release apart: the press may open a box whose event loop deletes the target, and a
+    // release sent to it then would reach freed memory.
+    const QPointer<QWindow> alive(target);
+    QTest::keyPress(target, key, modifiers);
+    if (alive != nullptr) {
+        QTest::keyRelease(alive.data(), key, modifiers);
+    }
     return QStringLiteral("key %1 (modifiers %2) to %3")
         .arg(QKeySequence(key).toString())
         .arg(int(modifiers))

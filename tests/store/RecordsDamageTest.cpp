@@ -338,32 +338,56 @@ TEST(RecordsDamage, aFileMovedAsideNeverReplacesAnother) {
     EXPECT_EQ(fileBytes(second), "damaged");
 }
 
-// The disk fills, or the folder is taken away, while the game runs: nothing earned is lost, and the
-// player is told once.
-TEST(RecordsDamage, aFileThatFailsLaterLeavesTheRecordsInMemory) {
-    TempFolder home;
-    const fs::path folder = home.path() / "quorvex";
-    KeptRecords records(folder, openedAt);
-    std::vector<std::string> notices;
-    records.setNoticeHandler([&notices](const std::string& text) { notices.push_back(text); });
-    records.recordRun({2, 0, 10, 1, 0, 0, 1, "2026-06-09"});
-    ASSERT_TRUE(records.saving());
+// The folder is taken away, or made read-only, while the game runs (the full disk is FullDiskTest's):
+// nothing earned is lost. A folder taken away leaves the records in memory and the player told once;
+// a read-only folder still holds a writable file and its log, so every change is kept there.
+TEST(RecordsDamage, aFolderChangedLaterLosesNothingEarned) {
+    struct Change {
+        const char* how;
+        std::function<void(const fs::path&)> apply;
+        bool stillSaving;
+    };
+    const std::vector<Change> changes{
+        {"renamed", [](const fs::path& folder) { fs::rename(folder, fs::path(folder) += "-moved"); }, false},
+        {"removed", [](const fs::path& folder) { fs::remove_all(folder); }, false},
+        {"made read-only", readOnly, true},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.how);
+        TempFolder home;
+        const fs::path folder = home.path() / "quorvex";
+        {
+            KeptRecords records(folder, openedAt);
+            std::vector<std::string> notices;
+            records.setNoticeHandler([&notices](const std::string& text) { notices.push_back(text); });
+            records.recordRun({2, 0, 10, 1, 0, 0, 1, "2026-06-09"});
+            ASSERT_TRUE(records.saving());
 
-    readOnly(folder); // no journal can be made for the next change
-    records.recordRun({2, 0, 20, 2, 0, 0, 1, "2026-06-10"});
-    records.addOwnCard({"candid", "frank", ""});
-    records.setRemembered("candid", true);
-    EXPECT_FALSE(records.saving());
-    ASSERT_THAT(notices, SizeIs(1));
-    EXPECT_THAT(notices[0], HasSubstr("could not save your progress"));
-    EXPECT_THAT(notices[0], HasSubstr("kept only until you leave the program"));
-    ASSERT_THAT(records.bestRuns(), SizeIs(1));
-    EXPECT_EQ(records.bestRuns()[0].score, 20);
-    EXPECT_EQ(records.bestRuns()[0].runs, 2);
-    EXPECT_THAT(records.ownCards(), SizeIs(1));
-    EXPECT_THAT(records.rememberedWords(), SizeIs(1));
-
-    RecordsDatabase file(RecordsFiles::databaseFile(folder)); // what was written before is there
-    ASSERT_THAT(file.bestRuns(), SizeIs(1));
-    EXPECT_EQ(file.bestRuns()[0].score, 10);
+            change.apply(folder);
+            records.recordRun({2, 0, 20, 2, 0, 0, 1, "2026-06-10"});
+            records.addOwnCard({"candid", "frank", ""});
+            records.setRemembered("candid", true);
+            EXPECT_EQ(records.saving(), change.stillSaving);
+            if (change.stillSaving) {
+                EXPECT_THAT(notices, IsEmpty());
+            } else {
+                ASSERT_THAT(notices, SizeIs(1));
+                EXPECT_THAT(notices[0], HasSubstr("could not save your progress"));
+                EXPECT_THAT(notices[0], HasSubstr("kept only until you leave the program"));
+                EXPECT_FALSE(fs::exists(folder));
+            }
+            ASSERT_THAT(records.bestRuns(), SizeIs(1));
+            EXPECT_EQ(records.bestRuns()[0].score, 20);
+            EXPECT_EQ(records.bestRuns()[0].runs, 2);
+            EXPECT_THAT(records.ownCards(), SizeIs(1));
+            EXPECT_THAT(records.rememberedWords(), SizeIs(1));
+        }
+        if (change.stillSaving) {
+            KeptRecords reopened(folder, openedAt);
+            ASSERT_THAT(reopened.bestRuns(), SizeIs(1));
+            EXPECT_EQ(reopened.bestRuns()[0].runs, 2);
+            EXPECT_THAT(reopened.ownCards(), SizeIs(1));
+            EXPECT_THAT(reopened.rememberedWords(), SizeIs(1));
+        }
+    }
 }

@@ -27,8 +27,8 @@
 namespace {
 
 constexpr int kills = 300;
-constexpr int longestWaitUs = 150000;    // a start takes some 50 ms, a change some 25 ms
-constexpr long changesPerStart = 100000; // far more than a start lives to write
+constexpr int longestWaitUs = 250000;  // a start takes 50 to 100 ms, a change under 1 ms
+constexpr long changesPerStart = 2000; // more than a start lives to write, and the file stays small
 
 struct Acknowledged {
     std::vector<long> changes;

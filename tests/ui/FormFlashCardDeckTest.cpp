@@ -77,12 +77,12 @@ void FormFlashCardDeckTest::onlyRememberedRunsThroughTheMarkedCards() {
     records().setRemembered(builtInDeck().at(4).word, true);
     records().setRemembered(builtInDeck().at(9).word, true);
     open();
-    QVERIFY(openingText().startsWith(QStringLiteral("Show only remembered cards: off.")));
+    QVERIFY(openingText().contains(QStringLiteral("Show only remembered cards: off.")));
     QVERIFY(openingText().contains(QStringLiteral("Remembered: 2 of %1.").arg(deckSize())));
     click(control("LabelShowOnlyRemembered"));
-    QVERIFY(openingText().startsWith(QStringLiteral("Show only remembered cards: on.")));
+    QVERIFY(openingText().contains(QStringLiteral("Show only remembered cards: on.")));
     click(control("LabelShowOnlyRemembered"));
-    QVERIFY(openingText().startsWith(QStringLiteral("Show only remembered cards: off.")));
+    QVERIFY(openingText().contains(QStringLiteral("Show only remembered cards: off.")));
     click(control("LabelShowOnlyRemembered"));
 
     click(control("LabelShowCards"));

@@ -1,13 +1,13 @@
 #include "FlashCardTesting.h"
 
-#include <span>
-
 #include "ClickArea.h"
 #include "CompiledPicture.h"
 #include "ImageFiles.h"
 #include "LayoutQt.h"
 #include "Outline.h"
 #include "SideWindowsLayout.h"
+
+#include <span>
 
 using namespace FlashCardTesting;
 
@@ -82,13 +82,16 @@ void FormFlashCardTest::controlsLieWhereTheLayoutPutsThem_data() {
     for (const Layout::Control& page : {L::PicFirstFlash, L::PicFlash}) {
         row(page, LayoutQt::rect(page), false);
     }
-    row(L::LabelShowOnlyRemembered, LayoutQt::rect(L::LabelShowOnlyRemembered), true);
-    for (const std::span<const Layout::Control> buttons :
-         {std::span<const Layout::Control>(L::openingPageButtons),
-          std::span<const Layout::Control>(L::cardPageButtons)}) {
-        for (const Layout::Control& button : buttons) {
-            row(button, LayoutQt::rect(button), true);
+    using Controls = std::span<const Layout::Control>;
+    for (Controls areas : {Controls(L::openingPageButtons), Controls(L::openingPageTickBoxes),
+                           Controls(L::cardPageButtons), Controls(L::gradeButtons)}) {
+        for (const Layout::Control& area : areas) {
+            row(area, LayoutQt::rect(area), true);
         }
+    }
+    row(L::LabelShowAnswer, LayoutQt::rect(L::LabelShowAnswer), true);
+    for (const Layout::Control& box : {L::SpinDailyLimit, L::SpinRetention}) {
+        row(box, LayoutQt::rect(box), false);
     }
     // Over the remembered box the card page's picture draws at the card's top right.
     QTest::addRow("LabelMarkRemembered") << "PicFlash" << QRect(256, 34, 124, 22) << true;

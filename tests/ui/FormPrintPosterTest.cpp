@@ -6,6 +6,7 @@
 #include "HighlightFrame.h"
 #include "ImageFiles.h"
 #include "LayoutQt.h"
+#include "Outline.h"
 #include "PosterLayout.h"
 #include "SideWindowsLayout.h"
 
@@ -56,6 +57,8 @@ private slots:
     void closeAndReopenRestoresTheFirstState();
     void openWhileOpenKeepsTheCurrentScreen();
     void missingScreenPicturesGiveThePlaceholder();
+    void onlyTheTitleBarMovesTheWindow_data();
+    void onlyTheTitleBarMovesTheWindow();
 
 private:
     QImage shownPoster() { return shownPicture(control<QLabel>("PicturePosterViewScreen")); }
@@ -294,6 +297,36 @@ void FormPrintPosterTest::missingScreenPicturesGiveThePlaceholder() {
     QVERIFY(highlight()->isVisible());
     click(control("LabelSecondScreenClose"));
     QCOMPARE(shownPoster(), placeholder);
+    verifyScreen(false);
+}
+
+void FormPrintPosterTest::onlyTheTitleBarMovesTheWindow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("moves");
+    QTest::addRow("title bar, top row") << Outline::cutTop << true;
+    QTest::addRow("title bar, last row") << PosterLayout::titleBottom - 1 << true;
+    QTest::addRow("just below the title bar") << PosterLayout::titleBottom << false;
+    QTest::addRow("the poster") << 300 << false;
+}
+
+void FormPrintPosterTest::onlyTheTitleBarMovesTheWindow() {
+    QFETCH(int, row);
+    QFETCH(bool, moves);
+    FormPrintPoster* window = open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint before = window->pos();
+    const QPoint grip(150, row);
+    const QPoint step(40, 25);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, grip);
+    QTest::mouseMove(window->windowHandle(), grip + step);
+    // Where the window has followed the pointer, the pointer lies over the same spot of it again.
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, moves ? grip : grip + step);
+    if (moves) {
+        QTRY_COMPARE(window->pos(), before + step);
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(window->pos(), before);
+    }
     verifyScreen(false);
 }
 

@@ -90,7 +90,9 @@ void FormQnFocusTest::tabGoesThroughTheControlsInReadingOrder_data() {
                          << checkBoxes +
                                 QStringList{"answer options", "ButtonNext", "ButtonSkip", "ButtonQuit"} +
                                 bottomRow;
-    QTest::addRow("end frame") << Page::End << levels + checkBoxes + QStringList{"LabelHere"} + bottomRow;
+    QTest::addRow("end frame") << Page::End
+                               << levels + checkBoxes +
+                                      QStringList{"LabelHere", "LabelReview", "LabelRetry"} + bottomRow;
 }
 
 void FormQnFocusTest::tabGoesThroughTheControlsInReadingOrder() {

@@ -38,6 +38,7 @@ private slots:
     void exportWritesTheWholeDeck();
     void importThroughTheRealFileDialog();
     void keyboardReachesEveryButtonAndEscCloses();
+    void openingPageOpensTheDialog_data();
     void openingPageOpensTheDialog();
     void printOffersTheChoiceOfCards();
 
@@ -334,9 +335,21 @@ void OwnCardsDialogTest::keyboardReachesEveryButtonAndEscCloses() {
     QVERIFY(dialog_.isNull());
 }
 
+void OwnCardsDialogTest::openingPageOpensTheDialog_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::addRow("click") << false;
+    QTest::addRow("Enter") << true;
+}
+
 void OwnCardsDialogTest::openingPageOpensTheDialog() {
+    QFETCH(bool, byKey);
     open();
-    click(control("LabelOwnCards"));
+    if (byKey) {
+        control("LabelOwnCards")->setFocus();
+        QTest::keyClick(control("LabelOwnCards"), Qt::Key_Return);
+    } else {
+        click(control("LabelOwnCards"));
+    }
     QCoreApplication::processEvents();
     auto* own = FormFlashCard::current()->findChild<OwnCardsDialog*>(QStringLiteral("OwnCardsDialog"));
     QVERIFY(own != nullptr);

@@ -13,6 +13,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSpinBox>
 
 namespace {
 
@@ -26,17 +27,20 @@ const QSize cardSize(398, 267);
 
 const QString frontFile = QStringLiteral("Images\\FlashButtonShow.JPG");
 const QString backFile = QStringLiteral("Images\\FlashButtonHide.JPG");
+const QString studyPicture = QStringLiteral(":/pictures/flash_study.jpg");
 
 } // namespace
 
 QPointer<FormFlashCard> FormFlashCard::current_;
 
-FormFlashCard::FormFlashCard(PlayerRecords& records)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), deck_(records) {
+FormFlashCard::FormFlashCard(PlayerRecords& records, Now now)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), records_(records), deck_(records),
+      now_(std::move(now)), settings_(DeckSettings::read(records.settings())) {
     SideWindow::prepare(this, QStringLiteral("FormFlashCard"), QStringLiteral("Flash Cards"),
                         LayoutQt::size(L::window));
     ControlKit::setBackground(this, background);
-    setFocusPolicy(Qt::StrongFocus);
+    // The card page's keys come to the window; Tab passes it by for the opening page's controls.
+    setFocusPolicy(Qt::ClickFocus);
     titleStrip_ = compiledPicture(QStringLiteral(":/pictures/flash_title.bmp"), titleSize);
 
     PicFirstFlash = ControlKit::place<QLabel>(this, L::PicFirstFlash);
@@ -50,6 +54,9 @@ FormFlashCard::FormFlashCard(PlayerRecords& records)
     PicFlash->hide();
 
     placeClickAreas();
+    placeSettingBoxes();
+    nameStudyAreas();
+    orderTabs();
     openingText_ = new TextLayer(
         QStringLiteral("OpeningText"), [this](QPainter& p) { paintOpeningPage(p); }, PicFirstFlash);
     cardText_ = new TextLayer(
@@ -71,8 +78,14 @@ void FormFlashCard::placeClickAreas() {
     };
     const Area areas[] = {
         laidOut(L::LabelClose, &FormFlashCard::LabelClose, nullptr, &FormFlashCard::LabelClose_Click),
+        laidOut(L::LabelStudy, &FormFlashCard::LabelStudy, &FormFlashCard::PicFirstFlash,
+                &FormFlashCard::LabelStudy_Click),
         laidOut(L::LabelShowOnlyRemembered, &FormFlashCard::LabelShowOnlyRemembered,
                 &FormFlashCard::PicFirstFlash, &FormFlashCard::LabelShowOnlyRemembered_Click),
+        laidOut(L::LabelShowNotRemembered, &FormFlashCard::LabelShowNotRemembered,
+                &FormFlashCard::PicFirstFlash, &FormFlashCard::LabelShowNotRemembered_Click),
+        laidOut(L::LabelShuffle, &FormFlashCard::LabelShuffle, &FormFlashCard::PicFirstFlash,
+                &FormFlashCard::LabelShuffle_Click),
         laidOut(L::LabelRemembered, &FormFlashCard::LabelRemembered, &FormFlashCard::PicFirstFlash,
                 &FormFlashCard::LabelRemembered_Click),
         laidOut(L::LabelShowCards, &FormFlashCard::LabelShowCards, &FormFlashCard::PicFirstFlash,
@@ -91,6 +104,16 @@ void FormFlashCard::placeClickAreas() {
                 &FormFlashCard::LabelNext_Click),
         laidOut(L::LabelAddFlashCard, &FormFlashCard::LabelAddFlashCard, &FormFlashCard::PicFlash,
                 &FormFlashCard::LabelAddFlashCard_Click),
+        laidOut(L::LabelShowAnswer, &FormFlashCard::LabelShowAnswer, &FormFlashCard::PicFlash,
+                &FormFlashCard::LabelShow_Click),
+        laidOut(L::LabelAgain, &FormFlashCard::LabelAgain, &FormFlashCard::PicFlash,
+                &FormFlashCard::LabelAgain_Click),
+        laidOut(L::LabelHard, &FormFlashCard::LabelHard, &FormFlashCard::PicFlash,
+                &FormFlashCard::LabelHard_Click),
+        laidOut(L::LabelGood, &FormFlashCard::LabelGood, &FormFlashCard::PicFlash,
+                &FormFlashCard::LabelGood_Click),
+        laidOut(L::LabelEasy, &FormFlashCard::LabelEasy, &FormFlashCard::PicFlash,
+                &FormFlashCard::LabelEasy_Click),
         // The card's remembered box, where the card page's picture draws it.
         {QStringLiteral("LabelMarkRemembered"), &FormFlashCard::LabelMarkRemembered, &FormFlashCard::PicFlash,
          FlashCardDrawing::rememberedArea().translated(FlashCardDrawing::cardOnPage.topLeft()),
@@ -106,11 +129,31 @@ void FormFlashCard::placeClickAreas() {
     // The close box lies on the window, above both pages.
     LabelClose->raise();
     SideWindow::reachBelowOutline(LabelClose);
+    showStudyAreas();
+}
+
+// The opening page is worked by keyboard as the main window is: Tab from control to control, in
+// the order they are read, each framed while it has the focus; Space or Enter presses.
+void FormFlashCard::orderTabs() {
+    QWidget* const chain[] = {
+        LabelStudy,    SpinDailyLimit,  SpinRetention, LabelShowOnlyRemembered, LabelShowNotRemembered,
+        LabelShuffle,  LabelRemembered, LabelOwnCards, LabelShowCards,          LabelPrintCards,
+        LabelRemoveAll};
+    for (QWidget* control : chain) {
+        control->setFocusPolicy(Qt::StrongFocus);
+    }
+    for (std::size_t i = 1; i < std::size(chain); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
 }
 
 void FormFlashCard::Open(PlayerRecords& records, const QObject* recordsKeeper) {
-    SideWindow::open(current_, [&records, recordsKeeper] {
-        auto* window = new FormFlashCard(records); // deletes itself when closed
+    openWithClock(records, std::chrono::system_clock::now, recordsKeeper);
+}
+
+void FormFlashCard::openWithClock(PlayerRecords& records, Now now, const QObject* recordsKeeper) {
+    SideWindow::open(current_, [&records, &now, recordsKeeper] {
+        auto* window = new FormFlashCard(records, std::move(now)); // deletes itself when closed
         if (recordsKeeper != nullptr) {
             // Past its keeper the deck would read records that are gone.
             connect(recordsKeeper, &QObject::destroyed, window, &QWidget::close);
@@ -126,6 +169,7 @@ FormFlashCard* FormFlashCard::current() {
 
 void FormFlashCard::Form_Load() {
     SetWindowShape(this, roundedOutline);
+    LabelStudy->setFocus();
 }
 
 bool FormFlashCard::cardPageShown() const {
@@ -137,28 +181,42 @@ bool FormFlashCard::backShown() const {
 }
 
 void FormFlashCard::LabelShowCards_Click() {
-    run_ = deck_.cards(onlyRemembered_);
+    run_ = runCards();
     if (run_.empty()) {
-        message(QStringLiteral("No card is marked remembered yet, so there is nothing to show.\n\n"
-                               "Untick \"Show only remembered cards\" to see the whole deck, and tick "
-                               "Remembered (or press R) on the cards you know."),
-                QMessageBox::Ok);
+        message(nothingToRun(QStringLiteral("show")), QMessageBox::Ok);
         return;
     }
-    PicFlash->setVisible(true);
-    PicFirstFlash->setVisible(false);
+    showPage(true);
     showCard(0);
-    setFocus();
+}
+
+// The pages take turns; the card page's keys go to the window, the opening page starts at Study.
+void FormFlashCard::showPage(bool cardPage) {
+    PicFlash->setVisible(cardPage);
+    PicFirstFlash->setVisible(!cardPage);
+    showStudyAreas();
+    if (cardPage) {
+        setFocus();
+    } else {
+        refreshOpeningPage(); // the day may have turned meanwhile
+        LabelStudy->setFocus();
+    }
 }
 
 void FormFlashCard::LabelShow_Click() {
-    if (PicFlash->property(tagProperty).toString() == QLatin1String(tagShow)) {
-        ControlKit::showPicture(PicFlash, ImageFiles::loadOrPlaceholder(backFile, cardSize));
-        PicFlash->setProperty(tagProperty, QString::fromLatin1(tagHide));
-    } else {
-        ControlKit::showPicture(PicFlash, ImageFiles::loadOrPlaceholder(frontFile, cardSize));
-        PicFlash->setProperty(tagProperty, QString::fromLatin1(tagShow));
+    // While studying, the answer once shown stays until the card is graded.
+    if (!(studying() && backShown())) {
+        showFace(!backShown());
     }
+}
+
+// A study session shows one picture for both faces; its buttons change with the face.
+void FormFlashCard::showFace(bool back) {
+    ControlKit::showPicture(
+        PicFlash, studying() ? compiledPicture(studyPicture, cardSize)
+                             : ImageFiles::loadOrPlaceholder(back ? backFile : frontFile, cardSize));
+    PicFlash->setProperty(tagProperty, QString::fromLatin1(back ? tagHide : tagShow));
+    showStudyAreas();
     refreshCard();
 }
 
@@ -188,9 +246,28 @@ void FormFlashCard::showCard(std::size_t index) {
 }
 
 void FormFlashCard::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     if (!cardPageShown()) {
         QWidget::keyPressEvent(event);
         return;
+    }
+    if (studying()) {
+        static constexpr std::pair<int, Grade> gradeKeys[] = {{Qt::Key_1, Grade::Again},
+                                                              {Qt::Key_2, Grade::Hard},
+                                                              {Qt::Key_3, Grade::Good},
+                                                              {Qt::Key_4, Grade::Easy}};
+        for (const auto& [key, given] : gradeKeys) {
+            if (event->key() == key) {
+                grade(given);
+                return;
+            }
+        }
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+            return; // a study session has no going back and forth
+        }
     }
     switch (event->key()) {
     case Qt::Key_Left:

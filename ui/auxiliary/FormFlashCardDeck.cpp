@@ -10,12 +10,16 @@
 #include "PrintChoiceDialog.h"
 #include "TextLayer.h"
 
-#include <QDate>
+#include "LayoutQt.h"
+#include "SideWindowsLayout.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 
 namespace {
+
+namespace L = Layout::FormFlashCard;
 
 QString counted(std::size_t count, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
@@ -27,8 +31,7 @@ constexpr std::size_t listedWords = 20;
 } // namespace
 
 void FormFlashCard::LabelShowOnlyRemembered_Click() {
-    onlyRemembered_ = !onlyRemembered_;
-    refreshOpeningPage();
+    setFilter(settings_.filter == DeckFilter::Remembered ? DeckFilter::All : DeckFilter::Remembered);
 }
 
 void FormFlashCard::LabelRemembered_Click() {
@@ -55,10 +58,11 @@ void FormFlashCard::LabelRemembered_Click() {
 }
 
 void FormFlashCard::LabelMarkRemembered_Click() {
-    if (!cardPageShown() || run_.empty()) {
+    const FlashCard* card = shownCard();
+    if (!cardPageShown() || card == nullptr) {
         return;
     }
-    const std::string& word = run_.at(index_).word;
+    const std::string word = card->word;
     deck_.setRemembered(word, !deck_.isRemembered(word));
     refreshCard();
     refreshOpeningPage();
@@ -73,8 +77,8 @@ void FormFlashCard::LabelAddFlashCard_Click() {
 // A new card joins the cards the page runs through (unless those are the remembered ones) and
 // shows at once.
 void FormFlashCard::cardAdded(const QString& word) {
-    if (!onlyRemembered_) {
-        run_ = deck_.cards(false);
+    if (settings_.filter != DeckFilter::Remembered) {
+        run_ = runCards();
         const auto added = std::find_if(
             run_.begin(), run_.end(), [&](const FlashCard& card) { return card.word == word.toStdString(); });
         showCard(std::size_t(std::distance(run_.begin(), std::min(added, run_.end() - 1))));
@@ -105,7 +109,7 @@ void FormFlashCard::LabelRemoveAll_Click() {
 
 // The player chooses which cards first; "due" counts by today's local date.
 void FormFlashCard::LabelPrintCards_Click() {
-    auto* choice = new PrintChoiceDialog(deck_, int(QDate(1970, 1, 1).daysTo(QDate::currentDate())), this);
+    auto* choice = new PrintChoiceDialog(deck_, today(), this);
     connect(choice, &PrintChoiceDialog::chosen, this, [this](const std::vector<FlashCard>& cards) {
         PicturePrinting::preview(
             this, windowTitle(),
@@ -121,31 +125,64 @@ void FormFlashCard::LabelOwnCards_Click() {
     dialog->open();
 }
 
+QString FormFlashCard::nothingToRun(const QString& verb) const {
+    if (settings_.filter == DeckFilter::NotRemembered) {
+        return QStringLiteral("Every card is marked remembered, so there is nothing to %1.\n\n"
+                              "Untick \"Show only cards not yet remembered\" to %1 the whole deck.")
+            .arg(verb);
+    }
+    return QStringLiteral("No card is marked remembered yet, so there is nothing to %1.\n\n"
+                          "Untick \"Show only remembered cards\" to %1 the whole deck, and tick "
+                          "Remembered (or press R) on the cards you know.")
+        .arg(verb);
+}
+
 void FormFlashCard::refreshOpeningPage() {
-    const QString shown = QStringLiteral("Show only remembered cards: %1. Remembered: %2 of %3.")
-                              .arg(onlyRemembered_ ? QStringLiteral("on") : QStringLiteral("off"))
-                              .arg(deck_.rememberedCount())
-                              .arg(deck_.size());
+    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    counts_ = dayCounts();
+    const StudySession::Counts& counts = counts_;
+    const QString shown =
+        QStringLiteral("Due today: %1. New today: %2. New cards a day: %3. Retention: %4 %. "
+                       "Show only remembered cards: %5. Show only cards not yet remembered: %6. "
+                       "Shuffle the cards: %7. Remembered: %8 of %9.")
+            .arg(counts.dueToday)
+            .arg(counts.newToday)
+            .arg(settings_.dailyLimit)
+            .arg(settings_.retentionPercent)
+            .arg(onOff(settings_.filter == DeckFilter::Remembered),
+                 onOff(settings_.filter == DeckFilter::NotRemembered),
+                 onOff(settings_.order == DeckOrder::Shuffled))
+            .arg(deck_.rememberedCount())
+            .arg(deck_.size());
     openingText_->refresh(shown);
 }
 
 void FormFlashCard::paintOpeningPage(QPainter& painter) const {
-    const QRect tickArea = LabelShowOnlyRemembered->geometry();
-    FlashCardDrawing::paintTickBox(painter, QRectF(tickArea.topLeft(), QSizeF(16, 16)), onlyRemembered_);
-    const QRect countArea = LabelRemembered->geometry();
-    FlashCardDrawing::paintNote(painter,
-                                QRectF(countArea.right() + 9, countArea.top(), 120, countArea.height()),
+    const std::pair<const ClickArea*, bool> ticks[] = {
+        {LabelShowOnlyRemembered, settings_.filter == DeckFilter::Remembered},
+        {LabelShowNotRemembered, settings_.filter == DeckFilter::NotRemembered},
+        {LabelShuffle, settings_.order == DeckOrder::Shuffled}};
+    for (const auto& [area, ticked] : ticks) {
+        const QRect box = LayoutQt::rect(L::tickBox).translated(area->geometry().topLeft());
+        FlashCardDrawing::paintTickBox(painter, QRectF(box), ticked);
+    }
+    const StudySession::Counts counts = dayCounts();
+    FlashCardDrawing::paintNote(
+        painter, QRectF(LayoutQt::rect(L::studyCounts)),
+        QStringLiteral("Due today: %1     New today: %2").arg(counts.dueToday).arg(counts.newToday));
+    FlashCardDrawing::paintNote(painter, QRectF(LayoutQt::rect(L::rememberedCount)),
                                 QStringLiteral("%1 of %2").arg(deck_.rememberedCount()).arg(deck_.size()));
 }
 
 void FormFlashCard::refreshCard() {
-    if (run_.empty()) {
+    const FlashCard* card = shownCard();
+    if (card == nullptr) {
         return;
     }
-    const FlashCard& card = run_.at(index_);
-    const FlashCardDrawing::Card drawn = PicturePrinting::drawnCard(card);
-    QString shown = QStringLiteral("Card %1 of %2").arg(index_ + 1).arg(run_.size());
-    shown += deck_.isRemembered(card.word) ? QStringLiteral(", remembered. ") : QStringLiteral(". ");
+    const FlashCardDrawing::Card drawn = PicturePrinting::drawnCard(*card);
+    QString shown =
+        studying() ? studyText() : QStringLiteral("Card %1 of %2").arg(index_ + 1).arg(run_.size());
+    shown += deck_.isRemembered(card->word) ? QStringLiteral(", remembered. ") : QStringLiteral(". ");
     if (backShown()) {
         shown += QStringLiteral("%1: %2").arg(drawn.word, drawn.meaning);
         if (!drawn.example.isEmpty()) {
@@ -157,23 +194,30 @@ void FormFlashCard::refreshCard() {
             shown += QStringLiteral(", ") + drawn.partOfSpeech;
         }
     }
+    if (studying() && backShown()) {
+        shown += comeBackSummary();
+    }
     cardText_->refresh(shown);
 }
 
 void FormFlashCard::paintCard(QPainter& painter) const {
-    if (run_.empty()) {
+    const FlashCard* card = shownCard();
+    if (card == nullptr) {
         return;
     }
-    const FlashCard& card = run_.at(index_);
     const QRectF face(FlashCardDrawing::cardOnPage);
-    FlashCardDrawing::paintPosition(painter, face,
-                                    QStringLiteral("Card %1 of %2").arg(index_ + 1).arg(run_.size()));
-    if (deck_.isRemembered(card.word)) {
+    FlashCardDrawing::paintPosition(
+        painter, face,
+        studying() ? studyText() : QStringLiteral("Card %1 of %2").arg(index_ + 1).arg(run_.size()));
+    if (deck_.isRemembered(card->word)) {
         FlashCardDrawing::paintRememberedBox(painter, face, true);
     }
     if (backShown()) {
-        FlashCardDrawing::paintBack(painter, face, PicturePrinting::drawnCard(card));
+        FlashCardDrawing::paintBack(painter, face, PicturePrinting::drawnCard(*card));
     } else {
-        FlashCardDrawing::paintFront(painter, face, PicturePrinting::drawnCard(card));
+        FlashCardDrawing::paintFront(painter, face, PicturePrinting::drawnCard(*card));
+    }
+    if (studying()) {
+        paintStudyButtons(painter);
     }
 }

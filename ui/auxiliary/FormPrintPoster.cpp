@@ -6,6 +6,7 @@
 #include "HighlightFrame.h"
 #include "ImageFiles.h"
 #include "LayoutQt.h"
+#include "Outline.h"
 #include "PicturePrinting.h"
 #include "PosterLayout.h"
 #include "SideWindow.h"
@@ -36,9 +37,11 @@ QPixmap compiledPoster() {
 
 QPointer<FormPrintPoster> FormPrintPoster::current_;
 
-FormPrintPoster::FormPrintPoster() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+FormPrintPoster::FormPrintPoster() {
     SideWindow::prepare(this, QStringLiteral("FormPrintPoster"), QStringLiteral("Print Poster"),
                         LayoutQt::size(L::window));
+    // The picture box lies at the window's top and passes presses on; its title bar is the caption.
+    setCaptionBar(Outline::cutTop, PosterLayout::titleBottom);
 
     // Taller than the window; its lower part is never seen.
     PicturePosterViewScreen = ControlKit::place<QLabel>(this, L::PicturePosterViewScreen);
@@ -85,8 +88,47 @@ FormPrintPoster::FormPrintPoster() : QWidget(nullptr, Qt::Window | Qt::Frameless
                           LabelClose,           LabelTextBox,          LabelPercentage,
                           LabelInverses,        LabelCheatSheet};
     viewScreenLabels_ = {LabelSecondScreenPrint, LabelSecondScreenClose, LabelSecondScreenTopClose};
-    for (ClickArea* label : viewScreenLabels_) {
+    enableScreen(firstScreenLabels_, viewScreenLabels_);
+    orderTabs();
+    // The window opens as it looks, with no area marked: the first Tab marks the first area.
+    setFocus(Qt::OtherFocusReason);
+}
+
+// Tab goes through the areas of the screen shown, in reading order, the close square last, as in the
+// main window; Space and Enter press the one with the focus.
+void FormPrintPoster::orderTabs() {
+    const std::array<ClickArea*, 11> readingOrder{LabelTextBox,
+                                                  LabelPercentage,
+                                                  LabelInverses,
+                                                  LabelCheatSheet,
+                                                  LabelFirstScreenView,
+                                                  LabelFirstScreenPrint,
+                                                  LabelFirstScreenClose,
+                                                  LabelClose,
+                                                  LabelSecondScreenPrint,
+                                                  LabelSecondScreenClose,
+                                                  LabelSecondScreenTopClose};
+    for (ClickArea* area : readingOrder) {
+        area->setFocusPolicy(Qt::TabFocus);
+    }
+    for (std::size_t i = 1; i < readingOrder.size(); ++i) {
+        QWidget::setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    }
+}
+
+// The areas of the one screen take clicks and the focus, those of the other none. The focus, when an
+// area had it (the keyboard is in use), goes to the shown screen's first area.
+void FormPrintPoster::enableScreen(std::span<ClickArea* const> shown, std::span<ClickArea* const> hidden) {
+    const QWidget* focused = focusWidget();
+    const bool areaFocused = focused != nullptr && focused->parentWidget() == PicturePosterViewScreen;
+    for (ClickArea* label : hidden) {
         label->setEnabled(false);
+    }
+    for (ClickArea* label : shown) {
+        label->setEnabled(true);
+    }
+    if (areaFocused && (focusWidget() == nullptr || !focusWidget()->isEnabled())) {
+        shown.front()->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -109,12 +151,7 @@ void FormPrintPoster::Form_Load() {
 void FormPrintPoster::LabelFirstScreenView_Click() {
     ControlKit::showPicture(PicturePosterViewScreen,
                             ImageFiles::loadOrPlaceholder(viewScreenFile, posterSize));
-    for (ClickArea* label : firstScreenLabels_) {
-        label->setEnabled(false);
-    }
-    for (ClickArea* label : viewScreenLabels_) {
-        label->setEnabled(true);
-    }
+    enableScreen(viewScreenLabels_, firstScreenLabels_);
 }
 
 void FormPrintPoster::LabelSecondScreenClose_Click() {
@@ -129,12 +166,7 @@ void FormPrintPoster::showFirstScreen() {
     highlight_->hide();
     ControlKit::showPicture(PicturePosterViewScreen,
                             ImageFiles::loadOrPlaceholder(firstScreenFile, posterSize));
-    for (ClickArea* label : firstScreenLabels_) {
-        label->setEnabled(true);
-    }
-    for (ClickArea* label : viewScreenLabels_) {
-        label->setEnabled(false);
-    }
+    enableScreen(firstScreenLabels_, viewScreenLabels_);
 }
 
 void FormPrintPoster::LabelClose_Click() {

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "SkinnedWindow.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
-#include <QWidget>
 
 #include <array>
+#include <span>
 
 class ClickArea;
 class HighlightFrame;
 class QLabel;
 
 // The poster window: a first screen with the poster's functions and a view screen with the poster,
-// both drawn into the one picture box. Which click areas work is a matter of their enabled states.
-class FormPrintPoster : public QWidget {
+// both drawn into the one picture box, whose title bar moves the window. Which click areas work is a
+// matter of their enabled states.
+class FormPrintPoster : public SkinnedWindow {
     Q_OBJECT
 
 public:
@@ -40,6 +43,8 @@ private:
     void LabelInverses_Click();
     void LabelCheatSheet_Click();
 
+    void orderTabs();
+    void enableScreen(std::span<ClickArea* const> shown, std::span<ClickArea* const> hidden);
     void showFirstScreen();
     void showSection(const QRect& section);
     void printPoster();

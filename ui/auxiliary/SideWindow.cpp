@@ -1,11 +1,37 @@
 #include "SideWindow.h"
 
 #include "AppTitle.h"
+#include "CentredOnOwner.h"
 #include "PlainMessageButtons.h"
 #include "WindowEdge.h"
 #include "WindowShape.h"
 
+#include <QKeyEvent>
 #include <QWidget>
+
+namespace {
+
+// Closes its window on an Esc that reaches the window: pressed while the window itself has the
+// focus, or passed on by the control that has it.
+class EscapeCloses : public QObject {
+public:
+    explicit EscapeCloses(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent() || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        static_cast<QWidget*>(parent())->close();
+        return true;
+    }
+};
+
+} // namespace
 
 namespace SideWindow {
 
@@ -15,6 +41,7 @@ void prepare(QWidget* window, const QString& name, const QString& title, QSize s
     window->setWindowTitle(title);
     window->setFixedSize(size);
     WindowEdge::addTo(window);
+    new EscapeCloses(window);
 }
 
 void reachBelowOutline(QWidget* area) {
@@ -28,8 +55,8 @@ void reachBelowOutline(QWidget* area) {
 
 void message(QWidget* window, const QString& name, const QString& text, QMessageBox::StandardButtons buttons,
              std::function<void()> onYes) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text,
-                                QMessageBox::NoButton, window);
+    auto* box = new CentredOnOwner<QMessageBox>(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text,
+                                                QMessageBox::NoButton, window);
     setPlainStandardButtons(*box, buttons);
     box->setObjectName(name);
     box->setTextFormat(Qt::PlainText);

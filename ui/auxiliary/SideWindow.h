@@ -15,16 +15,16 @@ class QWidget;
 // (their outline is their own), deleted when closed, at most one open of each kind.
 namespace SideWindow {
 
-// The settings every side window shares, its edge included; `window` was made with
-// Qt::Window | Qt::FramelessWindowHint.
+// The settings every side window shares, its edge and Esc closing it included; `window` was made
+// with Qt::Window | Qt::FramelessWindowHint.
 void prepare(QWidget* window, const QString& name, const QString& title, QSize size);
 
 // Lengthens a click area whose top rows the window's outline cuts away by those rows, so that as
 // much of it stays in view as was laid out; the pictures draw its box just below the cut.
 void reachBelowOutline(QWidget* area);
 
-// A message over `window`, modal to it alone, its text plain, deleted when closed and named `name`
-// for tests; `onYes` runs when a question is answered Yes.
+// A message over the middle of `window`, modal to it alone, its text plain, deleted when closed and named
+// `name` for tests; `onYes` runs when a question is answered Yes.
 void message(QWidget* window, const QString& name, const QString& text, QMessageBox::StandardButtons buttons,
              std::function<void()> onYes = {});
 

@@ -29,7 +29,7 @@ void SkinnedWindow::showEvent(QShowEvent* event) {
 
 void SkinnedWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    const bool onCaptionBar = pos.y() >= captionTop_ && pos.y() < captionBottom_ && childAt(pos) == nullptr;
+    const bool onCaptionBar = pos.y() >= captionTop_ && pos.y() < captionBottom_;
     if (event->button() != Qt::LeftButton || !onCaptionBar) {
         QWidget::mousePressEvent(event);
         return;

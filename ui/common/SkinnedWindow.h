@@ -16,7 +16,8 @@ public:
 protected:
     // The picture drawn at the window's top left, under every control.
     void setSkin(QImage skin) { skin_ = std::move(skin); }
-    // A left press on these rows, where no control lies, drags the window.
+    // A left press on these rows that no control takes drags the window: a press on the window's
+    // face, or on a picture of it that passes presses on.
     void setCaptionBar(int top, int bottom);
 
     void paintEvent(QPaintEvent* event) override;

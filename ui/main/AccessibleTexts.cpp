@@ -54,10 +54,10 @@ QString progressMarkName(std::int16_t position, const std::string& imageName) {
     return QStringLiteral("Question %1: %2").arg(position + 1).arg(outcome);
 }
 
-QString pictureQuestionDescription(const Question& question) {
-    QString text = QStringLiteral("Picture question %1. The question is drawn in the picture; choose one of "
-                                  "the options")
-                       .arg(QString::fromStdString(question.text));
+namespace {
+
+// "; A: 24; B: 32 ..." after what precedes it, and the closing full stop.
+QString withOptions(QString text, const Question& question) {
     for (std::size_t i = 0; i < question.options.size(); ++i) {
         text += QStringLiteral("%1 %2: %3")
                     .arg(i == 0 ? QStringLiteral(":") : QStringLiteral(";"))
@@ -65,6 +65,34 @@ QString pictureQuestionDescription(const Question& question) {
                     .arg(QString::fromStdString(question.options[i]));
     }
     return text + QLatin1Char('.');
+}
+
+} // namespace
+
+QString pictureQuestionDescription(const Question& question) {
+    return withOptions(QStringLiteral("Picture question %1. The question is drawn in the picture; choose one "
+                                      "of the options")
+                           .arg(QString::fromStdString(question.text)),
+                       question);
+}
+
+QString chartQuestionDescription(const Question& question) {
+    const Chart& chart = *question.chart;
+    QString text = QStringLiteral("%1 The chart, %2")
+                       .arg(QString::fromStdString(question.text), QString::fromStdString(chart.title));
+    if (!chart.unit.empty()) {
+        text += QStringLiteral(", in %1").arg(QString::fromStdString(chart.unit));
+    }
+    for (const Chart::Series& series : chart.series) {
+        text += QStringLiteral(". %1").arg(QString::fromStdString(series.name));
+        for (std::size_t i = 0; i < chart.categories.size() && i < series.values.size(); ++i) {
+            text += QStringLiteral("%1 %2 %3")
+                        .arg(i == 0 ? QStringLiteral(":") : QStringLiteral(","))
+                        .arg(QString::fromStdString(chart.categories[i]))
+                        .arg(series.values[i], 0, 'f', 0);
+        }
+    }
+    return withOptions(text + QStringLiteral(". Choose one of the options"), question);
 }
 
 } // namespace AccessibleTexts

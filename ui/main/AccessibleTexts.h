@@ -21,4 +21,7 @@ QString progressMarkName(std::int16_t position, const std::string& imageName);
 // The window knows a picture question only by its file name and options, not what it draws.
 QString pictureQuestionDescription(const Question& question);
 
+// A chart drawn at run time is read out whole: the question, the chart's figures and the options.
+QString chartQuestionDescription(const Question& question);
+
 } // namespace AccessibleTexts

@@ -98,7 +98,7 @@ from one session to the next; <b>Clear</b> removes them. Runs you quit do not co
 
 } // namespace
 
-FormHelp::FormHelp(QWidget* parent) : QDialog(parent) {
+FormHelp::FormHelp(QWidget* parent) : CentredOnOwner(parent) {
     setObjectName(QStringLiteral("FormHelp"));
     setWindowTitle(QString::fromLatin1(AppTitle) + QStringLiteral(" Help"));
     ControlKit::setBackground(this, paper);

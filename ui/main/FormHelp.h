@@ -1,12 +1,15 @@
 #pragma once
 
+#include "CentredOnOwner.h"
+
 #include <QDialog>
 
 class QTextBrowser;
 
 // How to play: modules and levels, points, the minute, the buttons, the check boxes, the keys and the
-// side windows. One text, read-only; the main window keeps one instance and shows it again.
-class FormHelp : public QDialog {
+// side windows. One text, read-only; the main window keeps one instance and shows it again, each time
+// over its middle.
+class FormHelp : public CentredOnOwner<QDialog> {
     Q_OBJECT
 
 public:

@@ -66,7 +66,7 @@ const QString FormHighScores::clearQuestion = QStringLiteral(
     "date, is removed for good. Your flash cards and remembered marks stay.");
 
 FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent, const MessageHook* askHook)
-    : QDialog(parent), records_(records), askHook_(askHook) {
+    : CentredOnOwner(parent), records_(records), askHook_(askHook) {
     setObjectName(QStringLiteral("FormHighScores"));
     setWindowTitle(QString::fromLatin1(AppTitle) + QStringLiteral(" High Scores"));
     ControlKit::setBackground(this, paper);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CentredOnOwner.h"
 #include "ProgramMessageBox.h"
 
 #include <QDialog>
@@ -10,8 +11,8 @@ class QPushButton;
 class QTableWidget;
 
 // The best run of each module and level the player has kept, read from their records each time the
-// window is refreshed, and the way to clear them.
-class FormHighScores : public QDialog {
+// window is refreshed, and the way to clear them. It opens over the middle of its owner's window.
+class FormHighScores : public CentredOnOwner<QDialog> {
     Q_OBJECT
 
 public:

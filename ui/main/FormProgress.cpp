@@ -81,7 +81,7 @@ QString weakestLines(const std::vector<WeakestModules::ModuleTotals>& modules) {
 } // namespace
 
 FormProgress::FormProgress(PlayerRecords& records, QWidget* parent, QDate today)
-    : QDialog(parent), records_(records), today_(today) {
+    : CentredOnOwner(parent), records_(records), today_(today) {
     setObjectName(QStringLiteral("FormProgress"));
     setWindowTitle(QString::fromLatin1(AppTitle) + QStringLiteral(" Progress"));
     ControlKit::setBackground(this, paper);
@@ -269,10 +269,6 @@ FormProgress* openProgress(PlayerRecords& records, QWidget* owner, FormProgress:
         window->activateWindow();
         return window;
     }
-    // Over the middle of the window it was opened from, as a box is, not where the system puts it.
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(owner->window()->frameGeometry().center());
-    window->move(frame.topLeft());
     window->show();
     return window;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CentredOnOwner.h"
 #include "GameView.h"
 
 #include <QDate>
@@ -18,8 +19,9 @@ class QTableWidget;
 
 // Where the player stands: every module and level they answered with its share of right answers and
 // seconds per question, the last 30 days as a chart, the weakest modules to practise next, and the
-// whole history exported as CSV. Read from the records each time the window is refreshed.
-class FormProgress : public QDialog {
+// whole history exported as CSV. Read from the records each time the window is refreshed; opened over
+// the middle of the window it came from.
+class FormProgress : public CentredOnOwner<QDialog> {
     Q_OBJECT
 
 public:

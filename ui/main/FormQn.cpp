@@ -10,6 +10,7 @@
 #include "Outline.h"
 #include "QuizGame.h"
 #include "RunPanel.h"
+#include "RunReview.h"
 #include "StartPages.h"
 #include "TextConversion.h"
 #include "TickSchedule.h"
@@ -76,6 +77,7 @@ FormQn::FormQn(const MainWindowParts& parts, QWidget* parent)
     tickSchedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(c_.Timer1->interval()));
     runPanel_ = std::make_unique<RunPanel>(c_);
     startPages_ = std::make_unique<StartPages>(c_);
+    review_ = new RunReview(this, c_.FrameEnd);
     game_ = std::make_unique<QuizGame>(*this, bank_, parts.random, records_);
     connectHandlers();
     Form_Initialize();
@@ -163,6 +165,7 @@ void FormQn::connectHandlers() {
     connect(c_.LabelMainMinimize, &ClickableLabel::clicked, this, &FormQn::LabelMainMinimize_Click);
     connect(c_.LabelHere, &ClickableLabel::clicked, this, &FormQn::LabelHere_Click);
     connect(c_.LabelHere, &ClickableLabel::mouseMoved, this, &FormQn::LabelHere_MouseMove);
+    connect(review_, &RunReview::retryRequested, this, &FormQn::LabelRetry_Click);
     connect(c_.Label3, &ClickableLabel::clicked, this, &FormQn::Label3_Click);
     connect(c_.LabelHighScores, &ClickableLabel::clicked, this, &FormQn::LabelHighScores_Click);
 
@@ -286,6 +289,9 @@ void FormQn::LabelHere_Click() {
     if (fromLink && c_.pictureStart->isVisible()) {
         c_.pictureStart->setFocus(Qt::OtherFocusReason);
     }
+}
+void FormQn::LabelRetry_Click() {
+    game_->startRetry();
 }
 void FormQn::Timer1_Timer() {
     game_->Timer1_Timer();

@@ -27,6 +27,7 @@ struct CatalogueEntry;
 class PlayerRecords;
 class QuizGame;
 class RunPanel;
+class RunReview;
 class StartPages;
 class TickSchedule;
 
@@ -74,6 +75,7 @@ public slots:
     void LabelMainMinimize_Click();
     void LabelHere_Click();
     void LabelHere_MouseMove();
+    void LabelRetry_Click();
     void Label3_Click();
     void LabelHighScores_Click();
     void OptionSimple_Click();
@@ -145,6 +147,7 @@ private:
     QTreeWidgetItem* keptPictureNode_ = nullptr;
     std::unique_ptr<RunPanel> runPanel_;
     std::unique_ptr<StartPages> startPages_;
+    RunReview* review_ = nullptr;     // over the end frame, owned as its sibling
     Phase drawnPhase_ = Phase::NoRun; // the game's phase as the window shows it
     QString tag_;
     FormHelp* help_ = nullptr; // created on first use, then shown again

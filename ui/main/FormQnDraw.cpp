@@ -5,6 +5,7 @@
 #include "ClickableLabel.h"
 #include "ModuleCatalogue.h"
 #include "RunPanel.h"
+#include "RunReview.h"
 
 #include <QFrame>
 #include <QTreeWidget>
@@ -33,6 +34,7 @@ void FormQn::showState(const RunState& state) {
     case Phase::Quit:
         if (was != state.phase) {
             drawEnd(state.phase);
+            review_->offer(state);
         }
         break;
     }
@@ -44,6 +46,10 @@ void FormQn::showQuestion(const Question& question) {
 }
 
 void FormQn::drawRunStart() {
+    // A retry starts from the end frame, with the last run's marks still there.
+    review_->withdraw();
+    setFrameEndVisible(false);
+    runPanel_->hideProgressMarks();
     runPanel_->startRun();
     runPanel_->Enable_ButtonNext();
     runPanel_->Enable_ButtonQuit();
@@ -77,6 +83,7 @@ void FormQn::drawEnd(Phase phase) {
 }
 
 void FormQn::drawNewGame() {
+    review_->withdraw();
     setFrameEndVisible(false);
     setTreeViewModulesEnabled(true);
     runPanel_->HideOptionButton();

@@ -5,6 +5,7 @@
 
 #include "ClickableLabel.h"
 #include "QuizGame.h"
+#include "RunReview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,6 +70,12 @@ void FormQn::orderTabs() {
         c_.LabelHighScores,     c_.Label3,       c_.ButtonExit,    c_.LabelMainMinimize, c_.LabelMainClose};
     for (std::size_t i = 1; i < readingOrder.size(); ++i) {
         QWidget::setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    }
+    // The end frame's review links and the review itself come after "Click here".
+    QWidget* before = c_.LabelHere;
+    for (QWidget* control : review_->tabOrder()) {
+        QWidget::setTabOrder(before, control);
+        before = control;
     }
 }
 
@@ -141,7 +148,7 @@ bool FormQn::windowKey(QKeyEvent* event) {
         }
         const Phase phase = game_->state().phase;
         const bool ended = phase == Phase::Ended || phase == Phase::TimedOut || phase == Phase::Quit;
-        if (ended && clickable(c_.LabelHere)) {
+        if (ended && c_.LabelHere->reachable()) { // not while the review lies over it
             LabelHere_Click();
             return true;
         }

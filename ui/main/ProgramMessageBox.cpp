@@ -1,6 +1,7 @@
 #include "ProgramMessageBox.h"
 
 #include "AppTitle.h"
+#include "CentredOnOwner.h"
 #include "PlainMessageButtons.h"
 
 #include <QDialogButtonBox>
@@ -66,7 +67,7 @@ QMessageBox::StandardButtons standardButtons(MessageButtons buttons) {
 MessageResult showProgramMessageBox(QWidget* parent, const QString& text, MessageButtons buttons,
                                     const MessageBoxLook& look) {
     const QString title = look.title.isEmpty() ? QString::fromUtf8(AppTitle) : look.title;
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
+    CentredOnOwner<QMessageBox> box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     setPlainStandardButtons(box, standardButtons(buttons));
     box.setTextFormat(Qt::PlainText);
     if (!look.objectName.isEmpty()) {

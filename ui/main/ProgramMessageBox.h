@@ -18,7 +18,8 @@ struct MessageBoxLook {
 };
 
 // The program's one way to ask in a modal box: plain text, plain buttons, the text and the buttons in
-// the middle, wide enough for the caption. Closing a question box without a button is a refusal.
+// the middle, wide enough for the caption, over the middle of `parent`'s window. Closing a question box
+// without a button is a refusal.
 MessageResult showProgramMessageBox(QWidget* parent, const QString& text, MessageButtons buttons,
                                     const MessageBoxLook& look = {});
 

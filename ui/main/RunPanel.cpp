@@ -1,6 +1,7 @@
 #include "RunPanel.h"
 
 #include "AccessibleTexts.h"
+#include "ChartDrawing.h"
 #include "ClickableLabel.h"
 #include "FormQnControls.h"
 #include "ImageFiles.h"
@@ -149,12 +150,18 @@ void RunPanel::clearOptionButton() {
 
 void RunPanel::showQuestion(const Question& question) {
     const QString text = shownText(question.text);
-    c_.ImageQn->setAccessibleDescription(
-        question.picture ? AccessibleTexts::pictureQuestionDescription(question) : QString());
-    if (question.picture) {
+    c_.ImageQn->setAccessibleDescription(question.chart ? AccessibleTexts::chartQuestionDescription(question)
+                                         : question.picture
+                                             ? AccessibleTexts::pictureQuestionDescription(question)
+                                             : QString());
+    // A chart is drawn at run time in the place and size of a bank picture, its question at its top.
+    const bool drawn = question.picture || question.chart.has_value();
+    if (drawn) {
         const QSize visible(c_.FrameImageQN->width() - 2, c_.FrameImageQN->height() - c_.ImageQn->y() - 2);
         c_.ImageQn->clear(); // let go of the last picture before the next one is decoded
-        const QPixmap picture = ImageFiles::loadOrPlaceholder(QStringLiteral("Images\\") + text, visible);
+        const QPixmap picture =
+            question.chart ? questionChart(*question.chart, text, visible, c_.ImageQn->devicePixelRatioF())
+                           : ImageFiles::loadOrPlaceholder(QStringLiteral("Images\\") + text, visible);
         c_.ImageQn->setPixmap(picture);
         c_.ImageQn->resize(picture.deviceIndependentSize().toSize() +
                            QSize(2, 2)); // the picture and its one-pixel border
@@ -164,7 +171,7 @@ void RunPanel::showQuestion(const Question& question) {
     for (std::size_t i = 0; i < c_.Option.size(); ++i) {
         c_.Option[i]->setText(caption(question.options[i]));
     }
-    if (!question.picture) {
+    if (!drawn) {
         c_.FrameImageQN->hide();
     }
 }
