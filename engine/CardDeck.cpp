@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace {
@@ -37,6 +38,33 @@ std::vector<FlashCard> CardDeck::cards(bool onlyRemembered) const {
     return all;
 }
 
+std::vector<FlashCard> CardDeck::selection(Selection which, int today) const {
+    std::vector<FlashCard> chosen = cards(which == Selection::Remembered);
+    switch (which) {
+    case Selection::Whole:
+    case Selection::Remembered:
+        break;
+    case Selection::Due: {
+        const std::map<CardKey, CardSchedule> schedules = records_.cardSchedules();
+        std::erase_if(chosen, [&](const FlashCard& card) {
+            const auto schedule = schedules.find(CardKey::of(card));
+            return schedule == schedules.end() || schedule->second.dueDay > today;
+        });
+        break;
+    }
+    case Selection::Own:
+        std::erase_if(chosen, [](const FlashCard& card) { return !card.own; });
+        break;
+    case Selection::NotRemembered: {
+        const std::vector<std::string> marked = records_.rememberedWords();
+        const std::set<std::string> words(marked.begin(), marked.end());
+        std::erase_if(chosen, [&](const FlashCard& card) { return words.contains(card.word); });
+        break;
+    }
+    }
+    return chosen;
+}
+
 std::size_t CardDeck::size() const {
     return builtInDeck().size() + records_.ownCards().size();
 }
@@ -58,21 +86,24 @@ void CardDeck::setRemembered(const std::string& word, bool remembered) {
     records_.setRemembered(word, remembered);
 }
 
-bool CardDeck::contains(const std::string& word) const {
+bool CardDeck::contains(const std::string& word, std::int64_t except) const {
     const std::string wanted = folded(word);
-    const std::vector<FlashCard> all = cards(false);
-    return std::any_of(all.begin(), all.end(),
-                       [&](const FlashCard& card) { return folded(card.word) == wanted; });
+    const std::vector<FlashCard>& builtIn = builtInDeck();
+    const std::vector<OwnCard> own = records_.ownCards();
+    return std::any_of(builtIn.begin(), builtIn.end(),
+                       [&](const FlashCard& card) { return folded(card.word) == wanted; }) ||
+           std::any_of(own.begin(), own.end(),
+                       [&](const OwnCard& card) { return card.id != except && folded(card.word) == wanted; });
 }
 
-CardDeck::Refusal CardDeck::check(const OwnCard& card) const {
+CardDeck::Refusal CardDeck::check(const OwnCard& card, std::int64_t editing) const {
     if (trimmed(card.word).empty()) {
         return Refusal::EmptyWord;
     }
     if (trimmed(card.meaning).empty()) {
         return Refusal::EmptyMeaning;
     }
-    return contains(card.word) ? Refusal::WordInDeck : Refusal::None;
+    return contains(card.word, editing) ? Refusal::WordInDeck : Refusal::None;
 }
 
 CardDeck::Refusal CardDeck::add(const OwnCard& card) {
@@ -81,4 +112,22 @@ CardDeck::Refusal CardDeck::add(const OwnCard& card) {
         records_.addOwnCard({trimmed(card.word), trimmed(card.meaning), trimmed(card.example)});
     }
     return refusal;
+}
+
+CardDeck::Refusal CardDeck::edit(std::int64_t id, const OwnCard& card) {
+    const Refusal refusal = check(card, id);
+    if (refusal == Refusal::None) {
+        records_.editOwnCard(id, {trimmed(card.word), trimmed(card.meaning), trimmed(card.example)});
+    }
+    return refusal;
+}
+
+void CardDeck::remove(std::int64_t id) {
+    records_.removeOwnCard(id);
+}
+
+void CardDeck::addAll(const std::vector<OwnCard>& cards) {
+    if (!cards.empty()) {
+        records_.addOwnCards(cards);
+    }
 }

@@ -49,8 +49,8 @@ public:
     virtual std::vector<std::int64_t> addOwnCards(const std::vector<OwnCard>& cards) = 0;
     // Gives the own card `id` the texts of `card`; nothing where there is no such card.
     virtual void editOwnCard(std::int64_t id, const OwnCard& card) = 0;
-    // Removes the own card `id` with its schedule; its reviews stay in the log. An edit that changes
-    // the word takes the card's schedule along.
+    // Removes the own card `id` with its schedule and its remembered mark; its reviews stay in the
+    // log. An edit that changes the word takes the card's schedule and mark along.
     virtual void removeOwnCard(std::int64_t id) = 0;
 
     // Words of cards, built-in or own, marked remembered; a word is at most once.

@@ -75,6 +75,11 @@ void SessionRecords::editOwnCard(std::int64_t id, const OwnCard& card) {
             schedule.key() = CardKey{CardKey::Origin::Own, card.word};
             snapshot_.schedules.insert_or_assign(schedule.key(), schedule.mapped());
         }
+        if (own.word != card.word && std::find(snapshot_.remembered.begin(), snapshot_.remembered.end(),
+                                               own.word) != snapshot_.remembered.end()) {
+            setRemembered(own.word, false);
+            setRemembered(card.word, true);
+        }
         own = card;
         own.id = id;
     }
@@ -84,6 +89,7 @@ void SessionRecords::removeOwnCard(std::int64_t id) {
     for (const OwnCard& own : snapshot_.ownCards) {
         if (own.id == id) {
             snapshot_.schedules.erase(CardKey{CardKey::Origin::Own, own.word});
+            setRemembered(own.word, false);
         }
     }
     std::erase_if(snapshot_.ownCards, [id](const OwnCard& card) { return card.id == id; });

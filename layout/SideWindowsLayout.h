@@ -16,8 +16,7 @@ inline constexpr Control PicFlash{"PicFlash", "FormFlashCard", {30, 360, 6015, 4
 
 inline constexpr Control LabelClose{"LabelClose", "FormFlashCard", {5640, 120, 255, 255}};
 // On the opening page: the day's study at the top left, the deck's settings below it, the marks
-// at the right, and the whole deck's functions along the bottom. The right column keeps a free
-// row under the Remembered count (`rightColumnFree`) for one more button.
+// at the right with the own cards under them, and the whole deck's functions along the bottom.
 inline constexpr Rect studyCounts{240, 960, 3600, 270}; // "Due today: 3. New today: 20."
 inline constexpr Control LabelStudy{"LabelStudy", "PicFirstFlash", {240, 1290, 1440, 375}};
 inline constexpr Rect dailyLimitCaption{240, 1920, 1380, 330};
@@ -31,7 +30,7 @@ inline constexpr Control LabelShowNotRemembered{
 inline constexpr Control LabelShuffle{"LabelShuffle", "PicFirstFlash", {240, 2880, 3300, 255}}; // a tick box
 inline constexpr Control LabelRemembered{"LabelRemembered", "PicFirstFlash", {3930, 2340, 1455, 255}};
 inline constexpr Rect rememberedCount{3930, 2640, 1860, 255}; // "12 of 1240", under its button
-inline constexpr Rect rightColumnFree{3930, 2940, 1860, 255};
+inline constexpr Control LabelOwnCards{"LabelOwnCards", "PicFirstFlash", {3930, 2940, 1860, 255}};
 inline constexpr Control LabelShowCards{"LabelShowCards", "PicFirstFlash", {240, 3240, 1695, 375}};
 inline constexpr Control LabelPrintCards{"LabelPrintCards", "PicFirstFlash", {2160, 3240, 1695, 375}};
 inline constexpr Control LabelRemoveAll{"LabelRemoveAll", "PicFirstFlash", {3960, 3240, 1815, 375}};
@@ -52,8 +51,8 @@ inline constexpr Control LabelEasy{"LabelEasy", "PicFlash", {4500, 3330, 1290, 3
 inline constexpr Rect studyNote{180, 3675, 5610, 255}; // the come-back texts, or what the keys do
 
 // The click areas that lie over drawn buttons, on their page.
-inline constexpr std::array openingPageButtons{LabelStudy, LabelRemembered, LabelShowCards, LabelPrintCards,
-                                               LabelRemoveAll};
+inline constexpr std::array openingPageButtons{LabelStudy,      LabelRemembered, LabelShowCards,
+                                               LabelPrintCards, LabelRemoveAll,  LabelOwnCards};
 inline constexpr std::array openingPageTickBoxes{LabelShowOnlyRemembered, LabelShowNotRemembered,
                                                  LabelShuffle};
 inline constexpr std::array cardPageButtons{LabelPrevious, LabelShow, LabelNext, LabelAddFlashCard};

@@ -225,6 +225,20 @@ std::optional<std::string> RecordsDatabase::ownWord(std::int64_t id) {
     return word.executeStep() ? std::optional(word.getColumn(0).getString()) : std::nullopt;
 }
 
+void RecordsDatabase::moveMark(const std::string& word, const std::string& newWord) {
+    if (word == newWord) {
+        return;
+    }
+    SQLite::Statement move(db_, newWord.empty()
+                                    ? "DELETE FROM remembered WHERE word = ?1"
+                                    : "UPDATE OR REPLACE remembered SET word = ?2 WHERE word = ?1");
+    move.bind(1, word);
+    if (!newWord.empty()) {
+        move.bind(2, newWord);
+    }
+    move.exec();
+}
+
 void RecordsDatabase::editOwnCard(std::int64_t id, const OwnCard& card) {
     SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
     const std::optional<std::string> word = ownWord(id);
@@ -238,6 +252,7 @@ void RecordsDatabase::editOwnCard(std::int64_t id, const OwnCard& card) {
     edit.bind(4, id);
     edit.exec();
     ScheduleTables::moveOwnSchedule(db_, *word, card.word);
+    moveMark(*word, card.word);
     transaction.commit();
 }
 
@@ -251,6 +266,7 @@ void RecordsDatabase::removeOwnCard(std::int64_t id) {
     remove.bind(1, id);
     remove.exec();
     ScheduleTables::moveOwnSchedule(db_, *word, "");
+    moveMark(*word, "");
     transaction.commit();
 }
 

@@ -75,6 +75,7 @@ void drawOpeningPage(QPainter& p) {
     FlashCardDrawing::paintFront(p, sample, lucid);
     Style::drawButton(p, LayoutQt::rect(L::LabelShowCards), QStringLiteral("Show Cards"));
     Style::drawButton(p, LayoutQt::rect(L::LabelPrintCards), QStringLiteral("Print Cards"));
+    Style::drawButton(p, LayoutQt::rect(L::LabelOwnCards), QStringLiteral("Own Cards..."), true, 11);
     const QRect removeAll = LayoutQt::rect(L::LabelRemoveAll);
     Style::drawButton(p, removeAll, QStringLiteral("Remove All"));
     Style::drawText(p, QRect(removeAll.left() - 20, removeAll.bottom() + 4, removeAll.width() + 22, 30),

@@ -73,7 +73,8 @@ const Layout::Control flashCard[] = {
     Layout::FormFlashCard::SpinRetention,   Layout::FormFlashCard::LabelShowNotRemembered,
     Layout::FormFlashCard::LabelShuffle,    Layout::FormFlashCard::LabelShowAnswer,
     Layout::FormFlashCard::LabelAgain,      Layout::FormFlashCard::LabelHard,
-    Layout::FormFlashCard::LabelGood,       Layout::FormFlashCard::LabelEasy};
+    Layout::FormFlashCard::LabelGood,       Layout::FormFlashCard::LabelEasy,
+    Layout::FormFlashCard::LabelOwnCards};
 const Layout::Control poster[] = {Layout::FormPrintPoster::PicturePosterViewScreen,
                                   Layout::FormPrintPoster::LabelClose,
                                   Layout::FormPrintPoster::LabelTextBox,

@@ -46,7 +46,7 @@ check_run "full before the start" 30 0 1 "the disk is full.*kept only until you 
 # Filling up while it writes: a switch to memory, told once, every change still acknowledged.
 rm -f "$disk/filler"
 rm -rf "$disk/quorvex"
-check_run "filling up" 3000 350 1 "could not save your progress.*the disk is full"
+check_run "filling up" 4000 350 1 "could not save your progress.*the disk is full"
 # What was written before the disk filled is a sound file: opened again it is not moved aside.
 out=$("$writer" "$disk/quorvex" 1000 0 0)
 if grep -q "kept as" <<<"$out"; then fail "filling up" "the file was taken for damaged: $out"; fi

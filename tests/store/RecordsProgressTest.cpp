@@ -196,8 +196,13 @@ TEST_P(RecordsProgress, ownCardsAreEditedAndRemovedByTheirId) {
     records->keepReview(ownZeal, schedule(2, 20606, 1), entry(ownZeal, 20600, 0, Grade::Good, 0, 0, 2));
     records->keepReview(ownAbate, schedule(2, 20606, 1), entry(ownAbate, 20600, 0, Grade::Good, 0, 0, 2));
     records->keepReview(zeal, schedule(2, 20606, 1), entry(zeal, 20600, 0, Grade::Good, 0, 0, 2));
+    records->setRemembered("zeal", true);
+    records->setRemembered("abate", true);
+    records->setRemembered("terse", true);
     records->editOwnCard(imported[0], {"zealous", "full of energy", "A zealous helper."});
     records->removeOwnCard(imported[1]);
+    // The marks go with the words, as the schedules do.
+    EXPECT_THAT(records->rememberedWords(), ::testing::UnorderedElementsAre("zealous", "terse"));
     const std::int64_t later = records->addOwnCard({"candid", "frank", ""});
     EXPECT_GT(later, imported[1]);
     std::vector<std::string> cards;

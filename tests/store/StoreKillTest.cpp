@@ -101,7 +101,7 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> wait(0, longestWaitUs);
 
-    std::set<std::string> cards, marks, answers, reviews;
+    std::set<std::string> cards, marks, answers, reviews, deleted;
     std::map<std::string, std::string> edited; // word -> meaning, of cards acknowledged added and edited
     int runs = 0;
     int bestScore = std::numeric_limits<int>::min();
@@ -139,7 +139,22 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
                     edited["word" + std::to_string(i - writerEditBack)] = writerEdited(i);
                 }
                 break;
+            case WriterChange::Delete:
+                // The card's mark goes with it.
+                marks.erase("word" + std::to_string(i - writerDeleteBack));
+                if (cards.erase("word" + std::to_string(i - writerDeleteBack)) != 0) {
+                    deleted.insert("word" + std::to_string(i - writerDeleteBack));
+                }
+                break;
             }
+        }
+        // The change the kill cut short may have been written: a deletion among them may be done.
+        const long cutShort = acknowledged.changes.empty() ? next : acknowledged.changes.back() + 1;
+        std::set<std::string> mustBeKept = cards;
+        std::set<std::string> marksKept = marks;
+        if (writerChange(cutShort) == WriterChange::Delete) {
+            mustBeKept.erase("word" + std::to_string(cutShort - writerDeleteBack));
+            marksKept.erase("word" + std::to_string(cutShort - writerDeleteBack));
         }
         killedWhileWriting += acknowledged.changes.empty() ? 0 : 1;
 
@@ -164,7 +179,12 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
         }
         const std::vector<std::string> remembered = reopened.rememberedWords();
         keptMarks.insert(remembered.begin(), remembered.end());
-        ASSERT_TRUE(std::includes(keptCards.begin(), keptCards.end(), cards.begin(), cards.end()));
+        ASSERT_TRUE(std::includes(keptCards.begin(), keptCards.end(), mustBeKept.begin(), mustBeKept.end()));
+        // A confirmed deletion stays done, with the card's mark.
+        for (const std::string& word : deleted) {
+            ASSERT_EQ(keptCards.count(word), 0u) << word;
+            ASSERT_EQ(keptMarks.count(word), 0u) << word;
+        }
         // An import, acknowledged or not, is there whole or not at all.
         for (const std::string& word : keptCards) {
             if (word.rfind("import", 0) == 0) {
@@ -174,7 +194,7 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
                 }
             }
         }
-        ASSERT_TRUE(std::includes(keptMarks.begin(), keptMarks.end(), marks.begin(), marks.end()));
+        ASSERT_TRUE(std::includes(keptMarks.begin(), keptMarks.end(), marksKept.begin(), marksKept.end()));
         ASSERT_TRUE(std::includes(keptAnswers.begin(), keptAnswers.end(), answers.begin(), answers.end()));
         ASSERT_TRUE(std::includes(keptReviews.begin(), keptReviews.end(), reviews.begin(), reviews.end()));
         // A schedule is never without its review, nor a review without its schedule.
@@ -195,6 +215,7 @@ TEST(StoreKill, everyAcknowledgedChangeSurvivesAKill) {
     EXPECT_THAT(answers, ::testing::Not(::testing::IsEmpty()));
     EXPECT_THAT(reviews, ::testing::Not(::testing::IsEmpty()));
     EXPECT_THAT(edited, ::testing::Not(::testing::IsEmpty()));
+    EXPECT_THAT(deleted, ::testing::Not(::testing::IsEmpty()));
 }
 
 // Killed while it brings an earlier file up to date, the writer leaves the file at the old version

@@ -41,15 +41,17 @@ std::string fileBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
 
 // What change `change` of the store writer does, in turn.
-enum class WriterChange { Card, Run, Mark, Answer, Review, Import, Edit };
+enum class WriterChange { Card, Run, Mark, Answer, Review, Import, Edit, Delete };
 inline WriterChange writerChange(long change) {
-    return static_cast<WriterChange>(change % 7);
+    return static_cast<WriterChange>(change % 8);
 }
 // An edit gives the card of the change this many before it (a Card change) writerEdited(i).
 inline constexpr long writerEditBack = 6;
 inline std::string writerEdited(long change) {
     return "edited " + std::to_string(change);
 }
+// A deletion removes the card of the change this many before it (a Card change, edited a turn before).
+inline constexpr long writerDeleteBack = 15;
 // An import adds this many cards, "import<i>-<n>", all together.
 inline constexpr int writerImportCards = 3;
 inline std::string writerImportWord(long change, int n) {

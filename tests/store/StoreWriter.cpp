@@ -10,7 +10,8 @@
 // Change i, by writerChange(i), adds own card "word<i>", records a run scoring writerScore(i), marks
 // "word<i - 2>" remembered, keeps an answer to writerQuestion(i) in a run opened at the start, grades
 // card writerCard(i), imports writerImportCards cards at once, or gives the card of change
-// i - writerEditBack, where there is one, the meaning writerEdited(i). Prints "notice <text>" for what the
+// i - writerEditBack, where there is one, the meaning writerEdited(i), or removes the card of change
+// i - writerDeleteBack. Prints "notice <text>" for what the
 // player would be told, "cards <n>" and a "best <module>/<level> <score> runs <n> <date>" line for each best
 // run once opened, then "ack <i>" after each change.
 #include "KeptRecords.h"
@@ -88,6 +89,13 @@ int main(int argc, char* argv[]) {
             for (const OwnCard& card : records.ownCards()) {
                 if (card.word == "word" + std::to_string(i - writerEditBack)) {
                     records.editOwnCard(card.id, {card.word, writerEdited(i), ""});
+                }
+            }
+            break;
+        case WriterChange::Delete:
+            for (const OwnCard& card : records.ownCards()) {
+                if (card.word == "word" + std::to_string(i - writerDeleteBack)) {
+                    records.removeOwnCard(card.id);
                 }
             }
             break;

@@ -78,6 +78,15 @@ protected:
         return dialog;
     }
 
+    // Prints from the opening page, choosing the whole deck.
+    void printWholeDeck() {
+        click(control("LabelPrintCards"));
+        QCoreApplication::processEvents();
+        auto* choice = FormFlashCard::current()->findChild<QDialog*>(QStringLiteral("PrintChoiceDialog"));
+        QVERIFY(choice != nullptr);
+        QTest::mouseClick(choice->findChild<QPushButton*>(QStringLiteral("ButtonPrint")), Qt::LeftButton);
+    }
+
     int deckSize() const { return int(builtInDeck().size()); }
 
 private:

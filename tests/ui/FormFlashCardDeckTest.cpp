@@ -103,8 +103,6 @@ void FormFlashCardDeckTest::onlyRememberedWithNoneMarkedSaysSo_data() {
     QTest::addColumn<QString>("expected");
     QTest::addRow("LabelShowCards") << "LabelShowCards"
                                     << "nothing to show";
-    QTest::addRow("LabelPrintCards") << "LabelPrintCards"
-                                     << "nothing to print";
 }
 
 void FormFlashCardDeckTest::onlyRememberedWithNoneMarkedSaysSo() {
@@ -297,7 +295,7 @@ void FormFlashCardDeckTest::removeAllWithNothingToRemoveSaysSo() {
 // The real print preview, opened over the window and closed again.
 void FormFlashCardDeckTest::printCardsOpensThePrintPreview() {
     FormFlashCard* window = open();
-    click(control("LabelPrintCards"));
+    printWholeDeck();
     QCoreApplication::processEvents();
     QPointer<QPrintPreviewDialog> preview = window->findChild<QPrintPreviewDialog*>();
     QVERIFY(preview != nullptr);

@@ -86,6 +86,7 @@ void FormFlashCardOptionsTest::openingPageWorksByKeyboard() {
                             "LabelShowNotRemembered",
                             "LabelShuffle",
                             "LabelRemembered",
+                            "LabelOwnCards",
                             "LabelShowCards",
                             "LabelPrintCards",
                             "LabelRemoveAll"};

@@ -86,7 +86,7 @@ void PrintFaultTest::printingThatFailsSaysWhy() {
         click(window->findChild<QWidget*>("LabelFirstScreenPrint"));
     } else {
         window = open();
-        click(control("LabelPrintCards"));
+        printWholeDeck();
     }
     QCoreApplication::processEvents();
     QPointer<QPrintPreviewDialog> preview = window->findChild<QPrintPreviewDialog*>();

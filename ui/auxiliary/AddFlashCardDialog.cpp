@@ -45,26 +45,41 @@ AddFlashCardDialog::AddFlashCardDialog(CardDeck& deck, QWidget* parent) : QDialo
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* addButton = buttons->addButton(QStringLiteral("Add Card"), QDialogButtonBox::AcceptRole);
     addButton->setObjectName(QStringLiteral("ButtonAdd"));
+    addButton_ = addButton;
     addButton->setDefault(true);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("ButtonClose"));
     connect(buttons, &QDialogButtonBox::accepted, this, &AddFlashCardDialog::add);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     // Said in the dialog too, as a desktop without a window manager shows no title bar.
-    auto* intro = new QLabel(QStringLiteral("Your own card: the word goes on the front, its meaning and an "
-                                            "example on the back."),
-                             this);
-    intro->setWordWrap(true);
+    intro_ = new QLabel(QStringLiteral("Your own card: the word goes on the front, its meaning and an "
+                                       "example on the back."),
+                        this);
+    intro_->setWordWrap(true);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Word:"), word_);
     form->addRow(QStringLiteral("&Meaning:"), meaning_);
     form->addRow(QStringLiteral("&Example:"), example_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
+    layout->addWidget(intro_);
     layout->addLayout(form);
     layout->addWidget(error_);
     layout->addWidget(buttons);
     setMinimumWidth(380);
+}
+
+AddFlashCardDialog::AddFlashCardDialog(CardDeck& deck, const OwnCard& card, QWidget* parent)
+    : AddFlashCardDialog(deck, parent) {
+    editing_ = card.id;
+    setObjectName(QStringLiteral("EditFlashCardDialog"));
+    setWindowTitle(QStringLiteral("Edit a Card"));
+    intro_->setText(QStringLiteral("Change your own card: the word on the front, its meaning and an example "
+                                   "on the back."));
+    addButton_->setText(QStringLiteral("Save Card"));
+    addButton_->setObjectName(QStringLiteral("ButtonSave"));
+    word_->setText(QString::fromStdString(card.word));
+    meaning_->setText(QString::fromStdString(card.meaning));
+    example_->setText(QString::fromStdString(card.example));
 }
 
 QString AddFlashCardDialog::refusal() const {
@@ -72,7 +87,7 @@ QString AddFlashCardDialog::refusal() const {
     const QString meaning = meaning_->text().trimmed();
     const QString example = example_->text().trimmed();
     const OwnCard card{word.toStdString(), meaning.toStdString(), example.toStdString()};
-    switch (deck_.check(card)) {
+    switch (deck_.check(card, editing_)) {
     case CardDeck::Refusal::EmptyWord:
         return QStringLiteral("Write the word for the front of the card.");
     case CardDeck::Refusal::EmptyMeaning:
@@ -105,8 +120,14 @@ void AddFlashCardDialog::add() {
         return;
     }
     const QString word = word_->text().trimmed();
-    deck_.add({word.toStdString(), meaning_->text().trimmed().toStdString(),
-               example_->text().trimmed().toStdString()});
-    emit cardAdded(word);
+    const OwnCard card{word.toStdString(), meaning_->text().trimmed().toStdString(),
+                       example_->text().trimmed().toStdString()};
+    if (editing_ != 0) {
+        deck_.edit(editing_, card);
+        emit cardEdited(word);
+    } else {
+        deck_.add(card);
+        emit cardAdded(word);
+    }
     accept();
 }

@@ -94,6 +94,8 @@ void FormFlashCard::placeClickAreas() {
                 &FormFlashCard::LabelPrintCards_Click),
         laidOut(L::LabelRemoveAll, &FormFlashCard::LabelRemoveAll, &FormFlashCard::PicFirstFlash,
                 &FormFlashCard::LabelRemoveAll_Click),
+        laidOut(L::LabelOwnCards, &FormFlashCard::LabelOwnCards, &FormFlashCard::PicFirstFlash,
+                &FormFlashCard::LabelOwnCards_Click),
         laidOut(L::LabelPrevious, &FormFlashCard::LabelPrevious, &FormFlashCard::PicFlash,
                 &FormFlashCard::LabelPrevious_Click),
         laidOut(L::LabelShow, &FormFlashCard::LabelShow, &FormFlashCard::PicFlash,
@@ -134,8 +136,9 @@ void FormFlashCard::placeClickAreas() {
 // the order they are read, each framed while it has the focus; Space or Enter presses.
 void FormFlashCard::orderTabs() {
     QWidget* const chain[] = {
-        LabelStudy,   SpinDailyLimit,  SpinRetention,  LabelShowOnlyRemembered, LabelShowNotRemembered,
-        LabelShuffle, LabelRemembered, LabelShowCards, LabelPrintCards,         LabelRemoveAll};
+        LabelStudy,    SpinDailyLimit,  SpinRetention, LabelShowOnlyRemembered, LabelShowNotRemembered,
+        LabelShuffle,  LabelRemembered, LabelOwnCards, LabelShowCards,          LabelPrintCards,
+        LabelRemoveAll};
     for (QWidget* control : chain) {
         control->setFocusPolicy(Qt::StrongFocus);
     }

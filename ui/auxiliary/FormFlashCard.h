@@ -78,6 +78,7 @@ private:
     void LabelHard_Click() { grade(Grade::Hard); }
     void LabelGood_Click() { grade(Grade::Good); }
     void LabelEasy_Click() { grade(Grade::Easy); }
+    void LabelOwnCards_Click();
 
     bool cardPageShown() const;
     bool backShown() const;
@@ -145,4 +146,5 @@ private:
     ClickArea* LabelEasy = nullptr;
     QSpinBox* SpinDailyLimit = nullptr;
     QSpinBox* SpinRetention = nullptr;
+    ClickArea* LabelOwnCards = nullptr;
 };

@@ -5,7 +5,9 @@
 #include "AddFlashCardDialog.h"
 #include "ClickArea.h"
 #include "FlashCardDrawing.h"
+#include "OwnCardsDialog.h"
 #include "PicturePrinting.h"
+#include "PrintChoiceDialog.h"
 #include "TextLayer.h"
 
 #include "LayoutQt.h"
@@ -105,16 +107,22 @@ void FormFlashCard::LabelRemoveAll_Click() {
             });
 }
 
+// The player chooses which cards first; "due" counts by today's local date.
 void FormFlashCard::LabelPrintCards_Click() {
-    std::vector<FlashCard> cards = runCards();
-    if (cards.empty()) {
-        message(nothingToRun(QStringLiteral("print")), QMessageBox::Ok);
-        return;
-    }
-    PicturePrinting::preview(
-        this, windowTitle(),
-        [cards = std::move(cards)](QPrinter& printer) { return PicturePrinting::printCards(printer, cards); },
-        [this](const QString& fault) { message(fault, QMessageBox::Ok); });
+    auto* choice = new PrintChoiceDialog(deck_, today(), this);
+    connect(choice, &PrintChoiceDialog::chosen, this, [this](const std::vector<FlashCard>& cards) {
+        PicturePrinting::preview(
+            this, windowTitle(),
+            [cards](QPrinter& printer) { return PicturePrinting::printCards(printer, cards); },
+            [this](const QString& fault) { message(fault, QMessageBox::Ok); });
+    });
+    choice->open();
+}
+
+void FormFlashCard::LabelOwnCards_Click() {
+    auto* dialog = new OwnCardsDialog(deck_, OwnCardsDialog::fileDialogs(), this);
+    connect(dialog, &OwnCardsDialog::deckChanged, this, &FormFlashCard::refreshOpeningPage);
+    dialog->open();
 }
 
 QString FormFlashCard::nothingToRun(const QString& verb) const {
