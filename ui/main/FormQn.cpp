@@ -9,6 +9,7 @@
 #include "ModuleCatalogue.h"
 #include "Outline.h"
 #include "QuizGame.h"
+#include "RunLengthChooser.h"
 #include "RunPanel.h"
 #include "StartPages.h"
 #include "TextConversion.h"
@@ -76,7 +77,11 @@ FormQn::FormQn(const MainWindowParts& parts, QWidget* parent)
     tickSchedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(c_.Timer1->interval()));
     runPanel_ = std::make_unique<RunPanel>(c_);
     startPages_ = std::make_unique<StartPages>(c_);
+    runLengthChooser_ = new RunLengthChooser(c_.FrameStart);
+    runLengthChooser_->hide();
     game_ = std::make_unique<QuizGame>(*this, bank_, parts.random, records_);
+    connect(runLengthChooser_, &RunLengthChooser::lengthChosen, this,
+            [this](int length) { game_->setQuestionsPerRun(length); });
     connectHandlers();
     Form_Initialize();
 }
@@ -206,13 +211,11 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
     case NodeKind::ProductList:
         startPages_->show(StartPages::Page::ProductList);
         break;
-    case NodeKind::Test:
-        // The test entry has no page of its own: the start frame stays as it is.
-        break;
     case NodeKind::HowToOrder:
         startPages_->show(StartPages::Page::HowToOrder);
         break;
     case NodeKind::Quiz:
+    case NodeKind::Test:
     case NodeKind::FlashCards:
     case NodeKind::Poster:
         modulePageNode_ = node;
@@ -232,8 +235,10 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
         c_.LabelBreadcrum1->setText(QStringLiteral("Module: ") + parentCaption + QStringLiteral(" > ") +
                                     node->text(0));
         game_->setScoreValues();
+        game_->InitTimer(); // the module's time, before Start
         break;
     }
+    runLengthChooser_->setVisible(entry.kind == NodeKind::Quiz || entry.kind == NodeKind::Test);
     if (!hasModulePage(entry.kind)) {
         setHintsText(entry.hint);
     }
@@ -243,7 +248,7 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
 }
 
 void FormQn::pictureStart_Click() {
-    // After a click on "Test" the module page still shows: Start plays that page's module, not the test node.
+    // Start plays the node whose module page shows, wherever the tree's current node has gone since.
     if (modulePageNode_ != nullptr && c_.TreeViewModules->currentItem() != modulePageNode_) {
         const QSignalBlocker quiet(c_.TreeViewModules);
         c_.TreeViewModules->setCurrentItem(modulePageNode_);
@@ -260,12 +265,12 @@ void FormQn::pictureStart_Click() {
         sideWindows_.poster();
         break;
     case NodeKind::Quiz:
+    case NodeKind::Test:
         game_->startRun();
         break;
     case NodeKind::Welcome:
     case NodeKind::ProductList:
     case NodeKind::HowToOrder:
-    case NodeKind::Test:
         break; // their pages have no start control
     }
 }
@@ -341,6 +346,7 @@ QString FormQn::levelBreadcrumb(Level level) {
 void FormQn::CheckShowAnswer_Click() {}
 void FormQn::CheckTimeConstraint_Click() {
     runPanel_->drawTime(game_->state());
+    drawNextRun(game_->state());
 }
 
 bool FormQn::showAnswerAfterMistake() const {

@@ -26,6 +26,7 @@ class QTreeWidgetItem;
 struct CatalogueEntry;
 class PlayerRecords;
 class QuizGame;
+class RunLengthChooser;
 class RunPanel;
 class StartPages;
 class TickSchedule;
@@ -106,6 +107,8 @@ private:
     void drawRunStart();
     void drawEnd(Phase phase);
     void drawNewGame();
+    // The module page's run length and the time the next run gets.
+    void drawNextRun(const RunState& state);
 
     void Form_Initialize();
     void Form_Load();
@@ -145,7 +148,8 @@ private:
     QTreeWidgetItem* keptPictureNode_ = nullptr;
     std::unique_ptr<RunPanel> runPanel_;
     std::unique_ptr<StartPages> startPages_;
-    Phase drawnPhase_ = Phase::NoRun; // the game's phase as the window shows it
+    RunLengthChooser* runLengthChooser_ = nullptr; // on the module page, owned by the start frame
+    Phase drawnPhase_ = Phase::NoRun;              // the game's phase as the window shows it
     QString tag_;
     FormHelp* help_ = nullptr; // created on first use, then shown again
     FormHighScores* highScoresWindow_ = nullptr;
