@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
+#include <unordered_set>
 
 std::string_view subjectName(Subject subject) {
     switch (subject) {
@@ -38,32 +40,72 @@ Subject subjectOf(int module) {
     return Subject::Maths;
 }
 
-std::vector<Question> MixedTest::draw(const QuestionBank& bank, Level level, std::uint64_t seed) {
-    std::vector<std::int16_t> modules;
-    for (const CatalogueEntry& entry : moduleCatalogue()) {
-        if (entry.kind == NodeKind::Quiz && entry.module && bankRowCount(bank, *entry.module, level) > 0) {
-            modules.push_back(*entry.module);
-        }
-    }
-    const std::vector<std::int16_t> pictures = pictureModules();
-    PracticeRandom random(seed);
-    random.shuffle(modules);
-    std::vector<Question> test;
-    for (const std::int16_t module : modules) {
-        if (static_cast<int>(test.size()) == questionCount) {
-            break;
-        }
-        const std::uint64_t questionSeed = mixSeed(seed, static_cast<std::uint64_t>(module));
+namespace {
+
+// One module's share of a test: its next question, made fresh or the next of its rows in a random order.
+struct ModuleSource {
+    std::int16_t module = 0;
+    bool picture = false;
+    std::vector<std::int16_t> slots; // bank rows not yet asked
+    std::uint64_t made = 0;          // questions made so far
+
+    std::optional<Question> take(const QuestionBank& bank, Level level, std::uint64_t seed) {
         if (runSource(module) == RunSource::Generated) {
-            if (std::optional<Question> made = generateQuestion(module, level, questionSeed)) {
-                test.push_back(std::move(*made));
-                continue;
+            return generateQuestion(module, level,
+                                    mixSeed(mixSeed(seed, static_cast<std::uint64_t>(module)), made++));
+        }
+        if (slots.empty()) {
+            return std::nullopt;
+        }
+        const std::int16_t slot = slots.back();
+        slots.pop_back();
+        return bankQuestion(bank, module, level, slot, picture);
+    }
+};
+
+} // namespace
+
+std::vector<Question> MixedTest::draw(const QuestionBank& bank, Level level, std::uint64_t seed) {
+    PracticeRandom random(seed);
+    const std::vector<std::int16_t> pictures = pictureModules();
+    std::array<std::vector<ModuleSource>, allSubjects.size()> bySubject;
+    for (const CatalogueEntry& entry : moduleCatalogue()) {
+        if (entry.kind != NodeKind::Quiz || !entry.module) {
+            continue;
+        }
+        const std::int16_t module = *entry.module;
+        ModuleSource source{
+            module, std::find(pictures.begin(), pictures.end(), module) != pictures.end(), {}};
+        for (std::int16_t slot = 0; slot < bankRowCount(bank, module, level); ++slot) {
+            source.slots.push_back(slot);
+        }
+        random.shuffle(source.slots);
+        bySubject[static_cast<std::size_t>(subjectOf(module))].push_back(std::move(source));
+    }
+    // The subjects take turns, each going round its modules in a random order, so that every subject
+    // has its share and a subject of few questions gives way to the others once it runs out.
+    std::array<std::size_t, allSubjects.size()> next{};
+    std::vector<Question> test;
+    std::unordered_set<std::string> shown;
+    for (bool gave = true; gave && static_cast<int>(test.size()) < questionCount;) {
+        gave = false;
+        for (std::size_t s = 0; s < bySubject.size() && static_cast<int>(test.size()) < questionCount; ++s) {
+            std::vector<ModuleSource>& sources = bySubject[s];
+            if (next[s] == 0) {
+                random.shuffle(sources);
+            }
+            for (std::size_t tried = 0; tried < sources.size(); ++tried) {
+                ModuleSource& source = sources[next[s]++ % sources.size()];
+                std::optional<Question> question = source.take(bank, level, seed);
+                if (question && shown.insert(shownQuestion(*question)).second) {
+                    test.push_back(std::move(*question));
+                    gave = true;
+                    break;
+                }
             }
         }
-        const auto slot = static_cast<std::int16_t>(random.below(bankRowCount(bank, module, level)));
-        const bool picture = std::find(pictures.begin(), pictures.end(), module) != pictures.end();
-        test.push_back(bankQuestion(bank, module, level, slot, picture));
     }
+    random.shuffle(test);
     return test;
 }
 

@@ -104,8 +104,7 @@ constexpr std::array<CatalogueEntry, catalogueSize> entries{{
     entry("m26", none, "FlashCards", "Verbal", FlashCards,
           "Flash cards: words for the Verbal modules, one at a time; mark the ones you know, add your own."),
     entry("Test", none, "Test", "root", Test,
-          "A mixed test: 20 questions across Maths, Data Interpretation, Reasoning and Verbal in 20 "
-          "minutes, with your results by subject."),
+          "A mixed test: 20 questions across the subjects in 20 minutes, with results by subject."),
     entry("How to Order", none, "How to Order", "root", Welcome,
           "About Quor-vex: why to buy it, our products and how to order."),
     entry("m27", none, "Why Buy?", "How to Order", Welcome,

@@ -5,6 +5,7 @@
 #include "QuestionGenerator.h"
 #include "RunQuestions.h"
 
+#include <map>
 #include <set>
 
 TEST(MixedTest, subjectsFollowTheTreesGroups) {
@@ -20,30 +21,38 @@ TEST(MixedTest, subjectsFollowTheTreesGroups) {
     }
 }
 
-// Twenty questions from twenty different modules: made where a module has a generator, the bank's
-// rows elsewhere; the same seed gives the same test, another seed another one.
-TEST(MixedTest, drawsTwentyQuestionsAcrossTheModules) {
+// Twenty questions, every subject with its share: made where a module has a generator, the bank's rows
+// elsewhere, none twice; the same seed gives the same test, another seed another one.
+TEST(MixedTest, drawsTwentyQuestionsAcrossTheSubjects) {
     QuestionBank bank;
     Module1::fillQuestionBank(bank);
     for (const Level level : {Level::Simple, Level::Medium, Level::Complex}) {
-        SCOPED_TRACE(std::string(levelName(level)));
-        const std::vector<Question> test = MixedTest::draw(bank, level, 42);
-        ASSERT_EQ(test.size(), 20u);
-        std::set<int> modules;
-        for (const Question& q : test) {
-            modules.insert(q.id.module);
-            EXPECT_EQ(q.id.level, static_cast<int>(level));
-            const bool generated = runSource(q.id.module) == RunSource::Generated;
-            EXPECT_EQ(q.id.source == QuestionId::Source::Generated, generated) << q.id.text();
-            EXPECT_FALSE(q.text.empty());
+        for (const std::uint64_t seed : {1ULL, 42ULL, 2026ULL}) {
+            SCOPED_TRACE(std::string(levelName(level)) + " " + std::to_string(seed));
+            const std::vector<Question> test = MixedTest::draw(bank, level, seed);
+            ASSERT_EQ(test.size(), 20u);
+            std::map<Subject, int> perSubject;
+            std::set<std::string> shown;
+            for (const Question& q : test) {
+                ++perSubject[subjectOf(q.id.module)];
+                shown.insert(shownQuestion(q));
+                EXPECT_EQ(q.id.level, static_cast<int>(level));
+                const bool generated = runSource(q.id.module) == RunSource::Generated;
+                EXPECT_EQ(q.id.source == QuestionId::Source::Generated, generated) << q.id.text();
+            }
+            EXPECT_EQ(shown.size(), 20u);
+            // Data Interpretation has two bank rows a level; the others share the rest evenly.
+            EXPECT_EQ(perSubject[Subject::DataInterpretation], 2);
+            for (const Subject subject : {Subject::Maths, Subject::Reasoning, Subject::Verbal}) {
+                EXPECT_EQ(perSubject[subject], 6) << subjectName(subject);
+            }
+            const std::vector<Question> again = MixedTest::draw(bank, level, seed);
+            EXPECT_TRUE(std::equal(test.begin(), test.end(), again.begin(),
+                                   [](const Question& a, const Question& b) { return a.id == b.id; }));
+            const std::vector<Question> other = MixedTest::draw(bank, level, seed + 1);
+            EXPECT_FALSE(std::equal(test.begin(), test.end(), other.begin(),
+                                    [](const Question& a, const Question& b) { return a.id == b.id; }));
         }
-        EXPECT_EQ(modules.size(), 20u);
-        const std::vector<Question> again = MixedTest::draw(bank, level, 42);
-        EXPECT_TRUE(std::equal(test.begin(), test.end(), again.begin(),
-                               [](const Question& a, const Question& b) { return a.id == b.id; }));
-        const std::vector<Question> other = MixedTest::draw(bank, level, 43);
-        EXPECT_FALSE(std::equal(test.begin(), test.end(), other.begin(),
-                                [](const Question& a, const Question& b) { return a.id == b.id; }));
     }
 }
 

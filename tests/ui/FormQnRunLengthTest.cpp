@@ -89,7 +89,7 @@ void FormQnRunLengthTest::chosenLengthGivesItsTimeBeforeStart() {
     }
     h.clickNode(key);
     chooseLength(h, length);
-    QCOMPARE(h.text("LabelRunTime"), QStringLiteral("   Time allowed: ") + time);
+    QCOMPARE(h.text("LabelRunTime"), QStringLiteral("Time allowed: ") + time);
     QCOMPARE(h.text("LabelTime"), time);
     QCOMPARE(h.text("LabelRunNote"), note);
     h.click("pictureStart");

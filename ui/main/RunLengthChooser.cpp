@@ -41,10 +41,10 @@ RunLengthChooser::RunLengthChooser(QWidget* parent) : QWidget(parent) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(lengthCaption_, 0, 0);
     grid->addWidget(ComboRunLength, 0, 1);
-    grid->addWidget(LabelRunTime, 0, 2);
-    grid->addWidget(LabelRunNote, 1, 0, 1, 4);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(2, 1);
+    grid->addWidget(LabelRunTime, 1, 0, 1, 3);
+    grid->addWidget(LabelRunNote, 2, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(3, 1);
 
     connect(ComboRunLength, &QComboBox::activated, this,
             [this](int index) { emit lengthChosen(ComboRunLength->itemData(index).toInt()); });
@@ -58,7 +58,7 @@ void RunLengthChooser::showNextRun(int chosen, int questions, int seconds, bool 
     lengthCaption_->setVisible(!mixedTest);
     ComboRunLength->setVisible(!mixedTest);
     LabelRunTime->setText(
-        QStringLiteral("   Time allowed: ") +
+        QStringLiteral("Time allowed: ") +
         QString::fromStdString(timed ? QuizGame::timeText(seconds) : QuizGame::noTimeLimitText));
     QString note;
     if (mixedTest) {
