@@ -28,6 +28,7 @@ RunLengthChooser::RunLengthChooser(QWidget* parent) : QWidget(parent) {
         ComboRunLength->addItem(QString::number(length), length);
     }
     lengthCaption_->setBuddy(ComboRunLength);
+    setFocusProxy(ComboRunLength); // the window's tab chain names the chooser
     LabelRunTime = new QLabel(this);
     LabelRunTime->setObjectName(QStringLiteral("LabelRunTime"));
     LabelRunNote = new QLabel(this);
