@@ -8,8 +8,8 @@
 
 namespace {
 
-// Rounds of new seeds before a run takes questions shown before: enough for every generator's
-// smallest level to fill a run of fifty in a long session.
+// Rounds of new seeds before a run takes questions shown before; they bound the time a long run of a
+// small module and level takes to make.
 constexpr int rounds = 8;
 constexpr std::size_t remembered = 5000;
 

@@ -38,8 +38,8 @@ public:
     static constexpr int questionCount = 20;
     static constexpr int seconds = 20 * 60;
 
-    // The test's questions at the level, one from each of as many different modules: the same seed
-    // gives the same test.
+    // The test's questions at the level, the subjects taking turns and each going round its modules,
+    // none shown twice, in a mixed order: the same seed gives the same test.
     static std::vector<Question> draw(const QuestionBank& bank, Level level, std::uint64_t seed);
 
     // Per subject that the test asked, in the order of allSubjects.

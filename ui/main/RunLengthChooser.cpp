@@ -28,7 +28,6 @@ RunLengthChooser::RunLengthChooser(QWidget* parent) : QWidget(parent) {
         ComboRunLength->addItem(QString::number(length), length);
     }
     lengthCaption_->setBuddy(ComboRunLength);
-    setFocusProxy(ComboRunLength); // the window's tab chain names the chooser
     LabelRunTime = new QLabel(this);
     LabelRunTime->setObjectName(QStringLiteral("LabelRunTime"));
     LabelRunNote = new QLabel(this);
@@ -70,4 +69,8 @@ void RunLengthChooser::showNextRun(int chosen, int questions, int seconds, bool 
                 .arg(questions);
     }
     LabelRunNote->setText(note);
+}
+
+QWidget* RunLengthChooser::lengthList() const {
+    return ComboRunLength;
 }

@@ -17,6 +17,8 @@ public:
     // (fewer where the bank runs out), `seconds` its time, shown as "No limit" when untimed; the mixed
     // test has a length of its own, so it shows no choice.
     void showNextRun(int chosen, int questions, int seconds, bool timed, bool mixedTest);
+    // The control of the window's tab chain.
+    QWidget* lengthList() const;
 
 signals:
     void lengthChosen(int length);
