@@ -104,7 +104,7 @@ constexpr std::array<CatalogueEntry, catalogueSize> entries{{
     entry("m26", none, "FlashCards", "Verbal", FlashCards,
           "Flash cards: words for the Verbal modules, one at a time; mark the ones you know, add your own."),
     entry("Test", none, "Test", "root", Test,
-          "Pick any module below its subject to test yourself: two questions, one minute."),
+          "A mixed test: 20 questions across the subjects in 20 minutes, with results by subject."),
     entry("How to Order", none, "How to Order", "root", Welcome,
           "About Quor-vex: why to buy it, our products and how to order."),
     entry("m27", none, "Why Buy?", "How to Order", Welcome,

@@ -14,12 +14,13 @@ enum class NodeKind : std::uint8_t {
     Poster,      // the module page; the start control opens the poster window
     ProductList, // the product-list page
     HowToOrder,  // the page of how to reach us and order
-    Test,        // no page of its own: the start frame stays as it is
+    Test,        // the module page; the start control plays a mixed test across the quiz modules
 };
 
 // Kinds whose node click sets up the module page with its start control and level options.
 constexpr bool hasModulePage(NodeKind kind) {
-    return kind == NodeKind::Quiz || kind == NodeKind::FlashCards || kind == NodeKind::Poster;
+    return kind == NodeKind::Quiz || kind == NodeKind::FlashCards || kind == NodeKind::Poster ||
+           kind == NodeKind::Test;
 }
 
 // Kinds whose start control opens a side window, where no level applies.

@@ -1,5 +1,7 @@
 #include "QuizGame.h"
 
+#include "FlashDeck.h"
+#include "MixedTest.h"
 #include "ModuleCatalogue.h"
 #include "RunSummary.h"
 
@@ -12,22 +14,27 @@ namespace {
 
 constexpr char carriageReturn = '\r';
 
-// The bank row as a question of a run; a row without a key letter "a" to "d" has no right option.
-Question bankQuestion(const QuestionBank& bank, std::int16_t module, Level level, std::int16_t slot,
-                      bool picture) {
-    const auto levelNumber = static_cast<std::int16_t>(level);
-    const QuestionRow& row = bank.row(module, levelNumber, slot);
-    Question question;
-    question.text = row[FieldQuestion];
-    question.picture = picture;
-    for (std::size_t i = 0; i < question.options.size(); ++i) {
-        question.options[i] = row[FieldOption1 + i];
+// The player's own cards join the deck's meaning questions as they join its flash cards.
+std::vector<FlashCard> vocabularyDeck(const PlayerRecords& records) {
+    std::vector<FlashCard> deck = builtInDeck();
+    for (const OwnCard& own : records.ownCards()) {
+        deck.push_back({own.word, {}, own.meaning, own.example, true});
     }
-    const std::string& letter = row[FieldAnswer];
-    question.key = letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'd' ? letter[0] - 'a' : -1;
-    question.solution = bank.solution(module, levelNumber, slot);
-    question.id = {QuestionId::Source::Bank, module, levelNumber, slot, {}, 0, 0};
-    return question;
+    return deck;
+}
+
+// The kept run length where it is one the player can choose, else the run of two.
+int keptRunLength(const PlayerRecords& records) {
+    const auto settings = records.settings();
+    const auto kept = settings.find(SettingKey::runLength);
+    if (kept != settings.end()) {
+        for (const int length : RunState::runLengthChoices) {
+            if (kept->second == std::to_string(length)) {
+                return length;
+            }
+        }
+    }
+    return RunState::defaultQuestionCount;
 }
 
 } // namespace
@@ -35,14 +42,20 @@ Question bankQuestion(const QuestionBank& bank, std::int16_t module, Level level
 QuizGame::QuizGame(GameView& view, const QuestionBank& bank, RandomSource& random, PlayerRecords& records,
                    Today today, Now now)
     : view_(view), bank_(bank), random_(random), records_(records), today_(std::move(today)),
-      keeper_(records, today_, std::move(now)) {}
+      keeper_(records, today_, std::move(now)), questionsPerRun_(keptRunLength(records)) {
+    state_.questionCount = questionsPerRun_;
+    state_.secondsAllowed = RunState::secondsFor(questionsPerRun_);
+    state_.secondsLeft = state_.secondsAllowed;
+}
 
 void QuizGame::Form_Load() {
     state_.phase = Phase::NoRun;
     state_.score = 0;
     state_.position = 0;
     state_.module.reset();
-    state_.secondsLeft = RunState::secondsPerRun;
+    state_.mixedTest = false;
+    state_.secondsAllowed = secondsForNextRun();
+    state_.secondsLeft = state_.secondsAllowed;
     draw();
 }
 
@@ -74,8 +87,23 @@ void QuizGame::Random(std::int32_t lower, std::int32_t upper) {
 }
 
 void QuizGame::getModule() {
-    state_.module = moduleNumber(view_.selectedNodeKey());
+    const std::string key = view_.selectedNodeKey();
+    state_.module = moduleNumber(key);
+    const CatalogueEntry* entry = findCatalogueEntry(key);
+    state_.mixedTest = entry != nullptr && entry->kind == NodeKind::Test;
     state_.level = view_.selectedLevel();
+}
+
+int QuizGame::nextRunLength() const {
+    if (state_.mixedTest) {
+        return MixedTest::questionCount;
+    }
+    return state_.module ? runLengthFor(bank_, *state_.module, state_.level, questionsPerRun_)
+                         : questionsPerRun_;
+}
+
+int QuizGame::secondsForNextRun() const {
+    return state_.mixedTest ? MixedTest::seconds : RunState::secondsFor(nextRunLength());
 }
 
 void QuizGame::display() {
@@ -93,24 +121,56 @@ void QuizGame::startTickIfTimed() {
 }
 
 void QuizGame::setQuestionsPerRun(int count) {
-    questionsPerRun_ = std::clamp(count, 1, QuestionBank::slotCount);
+    questionsPerRun_ = std::clamp(count, 1, RunState::longestRun);
+    records_.setSetting(SettingKey::runLength, std::to_string(questionsPerRun_));
+    if (!state_.inRun()) {
+        InitTimer(); // the time field tells what the next run gets
+    }
+}
+
+std::vector<Question> QuizGame::drawQuestions() {
+    const std::int16_t module = *state_.module;
+    const RunSource source = runSource(module);
+    if (source == RunSource::Generated) {
+        return fresh_.run(module, state_.level, freshSeed(random_), questionsPerRun_);
+    }
+    const int rows = bankRowCount(bank_, module, state_.level);
+    state_.questionCount = std::min(questionsPerRun_, rows);
+    std::vector<Question> run;
+    if (state_.questionCount > 0) {
+        Random(1, rows);
+        const bool picture = isPictureModule(view_.selectedNodeKey());
+        for (const std::int16_t slot : questionOrder_) {
+            run.push_back(bankQuestion(bank_, module, state_.level, slot, picture));
+        }
+    }
+    if (source == RunSource::BankAndVocabulary && questionsPerRun_ > rows) {
+        const std::uint64_t seed = freshSeed(random_);
+        for (Question& made :
+             vocabularyRun(vocabularyDeck(records_), module, state_.level, seed, questionsPerRun_ - rows)) {
+            run.push_back(std::move(made));
+        }
+        // The bank's rows among the deck's questions, not always first.
+        PracticeRandom order(seed);
+        order.shuffle(run);
+    }
+    return run;
 }
 
 void QuizGame::startRun() {
     getModule();
-    assert(state_.module && "a run is started only while a quiz module is selected");
-    if (!state_.module) {
+    assert((state_.module || state_.mixedTest) && "a run is started only from a quiz module or the test");
+    if (!state_.module && !state_.mixedTest) {
         return;
+    }
+    std::vector<Question> questions =
+        state_.mixedTest ? MixedTest::draw(bank_, state_.level, freshSeed(random_)) : drawQuestions();
+    if (questions.empty()) {
+        return; // nothing to ask at this level
     }
     // Read once: ticking or unticking the box during a run changes nothing in that run.
     state_.timed = view_.timeConstraint();
-    state_.questionCount = questionsPerRun_;
-    Random(1, std::max(2, state_.questionCount));
-    const bool picture = isPictureModule(view_.selectedNodeKey());
-    state_.questions.clear();
-    for (const std::int16_t slot : questionOrder_) {
-        state_.questions.push_back(bankQuestion(bank_, *state_.module, state_.level, slot, picture));
-    }
+    state_.questions = std::move(questions);
     state_.retry = false;
     beginRun();
 }
@@ -128,7 +188,6 @@ void QuizGame::startRetry() {
         questions.push_back(state_.questions[at]);
     }
     state_.questions = std::move(questions);
-    state_.questionCount = static_cast<int>(state_.questions.size());
     state_.timed = view_.timeConstraint();
     // The level the mistakes were made at, whatever level option was clicked since.
     state_.rightPoints = levelRightPoints(state_.level);
@@ -139,6 +198,9 @@ void QuizGame::startRetry() {
 
 void QuizGame::beginRun() {
     const auto count = state_.questions.size();
+    state_.questionCount = static_cast<int>(count);
+    state_.secondsAllowed =
+        state_.mixedTest ? MixedTest::seconds : RunState::secondsFor(static_cast<int>(count));
     state_.position = 0;
     state_.marks.assign(count, Mark::NotReached);
     state_.chosen.assign(count, RunState::noChoice);
@@ -148,7 +210,7 @@ void QuizGame::beginRun() {
     state_.rightCount = 0;
     state_.wrongCount = 0;
     state_.skippedCount = 0;
-    state_.secondsLeft = RunState::secondsPerRun;
+    state_.secondsLeft = state_.secondsAllowed;
     state_.phase = Phase::QuestionShown;
     keeper_.open(state_);
     draw();
@@ -202,7 +264,7 @@ void QuizGame::quitRun() {
     }
     keeper_.close(state_, RunEnd::Quit);
     state_.phase = Phase::Quit;
-    state_.secondsLeft = RunState::secondsPerRun;
+    state_.secondsLeft = state_.secondsAllowed;
     state_.position = 0;
     state_.score = 0;
     draw();
@@ -211,7 +273,7 @@ void QuizGame::quitRun() {
 void QuizGame::newGame() {
     view_.stopTick();
     state_.phase = Phase::NoRun;
-    state_.secondsLeft = RunState::secondsPerRun;
+    state_.secondsLeft = state_.secondsAllowed;
     state_.position = 0;
     state_.score = 0;
     state_.choice = RunState::noChoice;
@@ -239,7 +301,8 @@ void QuizGame::recordRun() {
     // A retry replays questions the player has just seen answered: no best run to be had from it.
     if (state_.module && !state_.retry) {
         records_.recordRun({*state_.module, static_cast<std::int16_t>(state_.level), state_.score,
-                            state_.rightCount, state_.wrongCount, state_.skippedCount, 1, today_()});
+                            state_.rightCount, state_.wrongCount, state_.skippedCount, 1, today_(),
+                            static_cast<std::int16_t>(state_.questions.size())});
     }
 }
 
@@ -281,7 +344,8 @@ void QuizGame::nextQuestion() {
     draw(); // no question left to go to: Next is disabled behind the results
     recordRun();
     keeper_.close(state_, RunEnd::Finished);
-    view_.messageBox(resultsText(state_.score, state_.rightCount, state_.wrongCount, state_.skippedCount),
+    view_.messageBox(resultsText(state_.score, state_.rightCount, state_.wrongCount, state_.skippedCount) +
+                         subjectResults(),
                      MessageButtons::Ok);
     view_.stopTick();
     state_.phase = Phase::Ended;
@@ -289,7 +353,8 @@ void QuizGame::nextQuestion() {
 }
 
 void QuizGame::InitTimer() {
-    state_.secondsLeft = RunState::secondsPerRun;
+    state_.secondsAllowed = secondsForNextRun();
+    state_.secondsLeft = state_.secondsAllowed;
     draw();
 }
 
@@ -311,10 +376,11 @@ void QuizGame::timeUp() {
     // A run that ran out of time was played: its score counts as the box shows it.
     recordRun();
     keeper_.close(state_, RunEnd::TimeUp);
-    view_.messageBox("Time Up\rScore: " + std::to_string(state_.score) + ".", MessageButtons::Ok);
+    view_.messageBox("Time Up\rScore: " + std::to_string(state_.score) + "." + subjectResults(),
+                     MessageButtons::Ok);
     state_.score = 0;
     state_.phase = Phase::TimedOut;
-    state_.secondsLeft = RunState::secondsPerRun;
+    state_.secondsLeft = state_.secondsAllowed;
     draw();
 }
 
@@ -326,8 +392,13 @@ std::string QuizGame::resultsText(std::int16_t score, std::int16_t right, std::i
            "No. of questions not attempted : " + std::to_string(skipped);
 }
 
+std::string QuizGame::subjectResults() const {
+    return state_.mixedTest ? std::string(2, carriageReturn) + MixedTest::resultsText(state_) : std::string();
+}
+
 std::string QuizGame::timeText(std::int16_t minutes, std::int16_t seconds) {
-    return "0" + std::to_string(minutes) + " : " + (seconds >= 10 ? "" : "0") + std::to_string(seconds);
+    return (minutes >= 10 ? "" : "0") + std::to_string(minutes) + " : " + (seconds >= 10 ? "" : "0") +
+           std::to_string(seconds);
 }
 
 std::string QuizGame::timeText(int secondsLeft) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FreshQuestions.h"
 #include "GameView.h"
 #include "PlayerRecords.h"
 #include "QuestionBank.h"
@@ -13,8 +14,9 @@
 #include <string>
 #include <vector>
 
-// The rules of a run: questions of the selected module drawn in a random order, each answer scored
-// by the level's points, within one minute. The game keeps its RunState, changes it only in the
+// The rules of a run: questions of the selected module, made fresh or drawn from the bank in a new
+// order, or the Test node's mixed test; each answer scored by the level's points, within 30 seconds a
+// question. The game keeps its RunState, changes it only in the
 // operations below and has the window draw it after each change.
 class QuizGame {
 public:
@@ -47,8 +49,13 @@ public:
     // Shows the question on screen and starts the tick of a timed run.
     void display();
 
-    // Takes effect from the next run; at least 1, at most the bank's slots.
+    // Takes effect from the next run and is kept for the next start; at least 1, at most the longest run.
     void setQuestionsPerRun(int count);
+    int questionsPerRun() const { return questionsPerRun_; }
+    // The questions the selection's next run asks: the chosen length, fewer where a module's bank runs
+    // out, the mixed test's own count on the Test node.
+    int nextRunLength() const;
+    int secondsForNextRun() const;
 
     void startRun();
     // After a run has ended, however it ended: a run of its questions marked wrong, skipped or not
@@ -68,7 +75,7 @@ public:
     static std::string resultsText(std::int16_t score, std::int16_t right, std::int16_t wrong,
                                    std::int16_t skipped);
     static std::string timeText(std::int16_t minutes, std::int16_t seconds);
-    // The countdown's text for a number of seconds left, 0 to 60.
+    // The countdown's text for a number of seconds left: minutes and seconds, two digits each at least.
     static std::string timeText(int secondsLeft);
     // Today in the local time zone.
     static std::string localDate();
@@ -80,6 +87,10 @@ private:
     void startTickIfTimed();
     void showRightAnswer(const Question& question);
     void recordRun();
+    // The run's questions of the selected module.
+    std::vector<Question> drawQuestions();
+    // The mixed test's lines per subject after a blank line; nothing after a module's run.
+    std::string subjectResults() const;
     void draw() { view_.showState(state_); }
 
     GameView& view_;
@@ -90,5 +101,6 @@ private:
     RunKeeper keeper_;
     RunState state_;
     std::vector<std::int16_t> questionOrder_; // bank slots in the order the run asks them
+    FreshQuestions fresh_;
     int questionsPerRun_ = RunState::defaultQuestionCount;
 };

@@ -33,7 +33,7 @@ void RunKeeper::open(const RunState& state) {
     RunRecord run;
     run.startedAt = epochSeconds(shownAt_);
     run.day = today_();
-    run.module = state.module.value_or(0);
+    run.module = state.mixedTest ? RunRecord::mixedTest : state.module.value_or(0);
     run.level = static_cast<std::int16_t>(state.level);
     run.length = static_cast<std::int16_t>(state.questions.size());
     runId_ = records_.openRun(run);

@@ -16,6 +16,8 @@ struct RunRecord {
     std::int64_t id = 0;        // given by PlayerRecords::openRun
     std::int64_t startedAt = 0; // seconds since the epoch
     std::string day;            // the player's day when it started, as YYYY-MM-DD
+    // The module played; the Test node's mixed test, whose questions span modules, keeps mixedTest.
+    static constexpr std::int16_t mixedTest = -1;
     std::int16_t module = 0;
     std::int16_t level = 0;
     std::int16_t length = 0; // questions in the run

@@ -3,6 +3,7 @@
 #include "Level.h"
 #include "Question.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +20,13 @@ enum class Mark : std::uint8_t { NotReached, Right, Wrong, Skipped };
 // changes it.
 struct RunState {
     static constexpr int defaultQuestionCount = 2;
-    static constexpr int secondsPerRun = 60;
+    // The lengths a player chooses from; a run of two is the game's first.
+    static constexpr std::array<int, 5> runLengthChoices{2, 5, 10, 20, 50};
+    static constexpr int longestRun = runLengthChoices.back();
+    // A run's time grows with its length at the pace of the run of two.
+    static constexpr int secondsPerQuestion = 30;
+    static constexpr int secondsFor(int questions) { return questions * secondsPerQuestion; }
+    static constexpr int secondsPerRun = defaultQuestionCount * secondsPerQuestion;
     static constexpr int noChoice = -1;
 
     Phase phase = Phase::NoRun;
@@ -31,8 +38,10 @@ struct RunState {
     std::int16_t rightPoints = 0;
     std::int16_t wrongPoints = 0;
 
-    // How many questions the next run asks.
+    // How many questions the next run asks: the chosen length, or fewer where a module's bank runs out.
     int questionCount = defaultQuestionCount;
+    // The Test node's mixed test rather than a module's run; its questions span the quiz modules.
+    bool mixedTest = false;
     // The questions of the run, copied when it starts; later ones need no bank.
     std::vector<Question> questions;
     // The question on screen; questions.size() once the last one is answered.
@@ -50,7 +59,8 @@ struct RunState {
     std::int16_t skippedCount = 0;
 
     int secondsLeft = secondsPerRun;
-    bool timed = true; // read from the window when the run starts, kept for the whole run
+    int secondsAllowed = secondsPerRun; // the whole time of the run, or of the next one between runs
+    bool timed = true;                  // read from the window when the run starts, kept for the whole run
     // The run replays the mistakes of the run before: its answers are kept, its score is not a best run.
     bool retry = false;
 

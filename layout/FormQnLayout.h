@@ -100,6 +100,17 @@ inline constexpr Control ButtonNext{"ButtonNext", "FormQn", {4710, 7790, 1740, 3
 inline constexpr Control ButtonNextDisabled{"ButtonNextDisabled", "FormQn", {5280, 7800, 690, 315}};
 inline constexpr Control ButtonExit{"ButtonExit", "FormQn", {9960, 8400, 1455, 375}};
 
+// The module page's run length, time and note, under its steps; a control of the page rather than of
+// the designed list below.
+inline constexpr Control RunLengthChooser{"RunLengthChooser", "FrameStart", {2400, 4320, 5640, 1440}};
+// The question on screen of a run longer than the marks' row, in the row's place.
+inline constexpr Control LabelRunProgress{
+    "LabelRunProgress",
+    "FormQn",
+    {ImageQn1.front().rect.left, ImageQn1.front().rect.top,
+     ImageQn1.back().rect.left + ImageQn1.back().rect.width - ImageQn1.front().rect.left,
+     ImageQn1.front().rect.height}};
+
 // Every control above, in stacking order.
 inline constexpr std::array controls{
     CheckTimeConstraint,

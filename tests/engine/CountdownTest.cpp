@@ -11,7 +11,7 @@ TEST_F(Countdown, showsMinutesAndSecondsAsTheRunGoesOn) {
                  {51, "00 : 09", 9}, {60, "00 : 00", 0}, {61, "01 : 00", 60}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ticks);
-        selectModule("m0", Level::Medium);
+        selectModule("m19", Level::Medium);
         game.startRun();
         tick(c.ticks);
         EXPECT_EQ(view.drawn.secondsLeft, c.secondsLeft);
@@ -20,8 +20,21 @@ TEST_F(Countdown, showsMinutesAndSecondsAsTheRunGoesOn) {
     }
 }
 
+// Beyond a minute the minutes count down too, two digits at least, up to the longest run's 25 minutes.
+TEST(CountdownText, showsMinutesAndSecondsOfLongRuns) {
+    const struct {
+        int seconds;
+        const char* text;
+    } cases[] = {{1500, "25 : 00"}, {1200, "20 : 00"}, {600, "10 : 00"}, {599, "09 : 59"},
+                 {300, "05 : 00"},  {61, "01 : 01"},   {9, "00 : 09"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(QuizGame::timeText(c.seconds), c.text);
+    }
+}
+
 TEST_F(Countdown, answeringDoesNotGiveTheSecondQuestionMoreTime) {
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     tick(20);
     answer('a');
@@ -32,7 +45,7 @@ TEST_F(Countdown, answeringDoesNotGiveTheSecondQuestionMoreTime) {
 }
 
 TEST_F(Countdown, timeUpRecordsTheRunAndEndsItWithScoreZero) {
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     answer('c'); // wrong: -7
     tick(60);
@@ -63,7 +76,7 @@ TEST_F(Countdown, tickOutsideATimedRunChangesNothing) {
     tick(3);
     EXPECT_EQ(state().secondsLeft, 60);
     view.timed = false;
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     EXPECT_FALSE(view.tickRunning);
     tick(61);
@@ -73,7 +86,7 @@ TEST_F(Countdown, tickOutsideATimedRunChangesNothing) {
 }
 
 TEST_F(Countdown, initTimerGivesTheFullMinuteWithoutTouchingTheTick) {
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     tick(4);
     game.InitTimer();

@@ -11,14 +11,14 @@
 #include <string>
 
 // A game over a small bank of its own: slot 0 answers "a", slot 1 answers "b", slot 2 answers "c" at every
-// level of module 0, and module 11 holds two picture questions.
+// level of module 19 (Odd Man Out, played from the bank), and module 11 holds two picture questions.
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
         for (int level = 0; level < 3; ++level) {
-            bank.setRow(0, level, 0, "first " + std::to_string(level), "1", "2", "3", "4", "a");
-            bank.setRow(0, level, 1, "second " + std::to_string(level), "5", "6", "7", "8", "b");
-            bank.setRow(0, level, 2, "third " + std::to_string(level), "9", "10", "11", "12", "c");
+            bank.setRow(19, level, 0, "first " + std::to_string(level), "1", "2", "3", "4", "a");
+            bank.setRow(19, level, 1, "second " + std::to_string(level), "5", "6", "7", "8", "b");
+            bank.setRow(19, level, 2, "third " + std::to_string(level), "9", "10", "11", "12", "c");
         }
         bank.setRow(11, 1, 0, "DIQn1.jpg", "33", "32", "30", "24", "d");
         bank.setRow(11, 1, 1, "DIQn2.jpg", "-29", "-24", "-20", "-14", "c");

@@ -8,7 +8,7 @@ using ::testing::HasSubstr;
 
 TEST_F(GameFixture, wrongAnswerNamesTheRightOptionWhenAsked) {
     view.showAnswer = true;
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     answer('c'); // slot 0's key is "a", caption "1"
     ASSERT_EQ(view.messages.size(), 1u);
@@ -54,12 +54,12 @@ TEST_F(GameFixture, wrongAnswerShowsTheSolutionUnderTheRightAnswer) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        bank.setRow(0, 1, 0, "first", c.caption, "2", "3", "4", "a");
-        bank.setSolution(0, 1, 0, c.solution);
+        bank.setRow(19, 1, 0, "first", c.caption, "2", "3", "4", "a");
+        bank.setSolution(19, 1, 0, c.solution);
         view.messages.clear();
         view.showAnswer = true;
         game.newGame();
-        selectModule("m0", Level::Medium);
+        selectModule("m19", Level::Medium);
         game.startRun();
         answer('d');
         ASSERT_EQ(view.messages.size(), 1u);
@@ -70,7 +70,7 @@ TEST_F(GameFixture, wrongAnswerShowsTheSolutionUnderTheRightAnswer) {
 
 TEST_F(GameFixture, noAnswerIsNamedWhenUntickedOrSkipped) {
     view.showAnswer = false;
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     answer('d');
     view.showAnswer = true;
@@ -80,7 +80,7 @@ TEST_F(GameFixture, noAnswerIsNamedWhenUntickedOrSkipped) {
 
 TEST_F(GameFixture, untimedRunNeverTicksAndSaysSo) {
     view.timed = false;
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     EXPECT_FALSE(state().timed);
     game.submitAnswer(); // "Please select an option." and back
@@ -101,7 +101,7 @@ TEST_F(GameFixture, untimedRunNeverTicksAndSaysSo) {
 }
 
 TEST_F(GameFixture, untickingDuringATimedRunKeepsItsMinute) {
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     view.timed = false;
     answer('a');
@@ -117,30 +117,30 @@ TEST_F(GameFixture, highScoresKeepTheBestRunOfEachModuleAndLevel) {
         answer(first);
         answer(second);
     };
-    play("m0", Level::Medium, 'a', 'c'); // 3
+    play("m19", Level::Medium, 'a', 'c'); // 3
     today = "2026-03-15";
-    play("m0", Level::Medium, 'a', 'b'); // 20, the best
+    play("m19", Level::Medium, 'a', 'b'); // 20, the best
     today = "2026-03-16";
-    play("m0", Level::Medium, 'c', 'c');  // -14
-    play("m0", Level::Complex, 'd', 'b'); // 10
-    play("m11", Level::Medium, 'd', 'c'); // 20
+    play("m19", Level::Medium, 'c', 'c');  // -14
+    play("m19", Level::Complex, 'd', 'b'); // 10
+    play("m11", Level::Medium, 'd', 'c');  // 20
 
     const auto entries = records.bestRuns();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].module, 0);
-    EXPECT_EQ(entries[0].level, 1);
-    EXPECT_EQ(entries[0].score, 20);
-    EXPECT_EQ(entries[0].right, 2);
-    EXPECT_EQ(entries[0].runs, 3);
-    EXPECT_EQ(entries[0].date, "2026-03-15"); // the best run's day, not the last run's
-    EXPECT_EQ(entries[1].level, 2);
-    EXPECT_EQ(entries[1].score, 10);
-    EXPECT_EQ(entries[1].wrong, 1);
-    EXPECT_EQ(entries[2].module, 11);
+    EXPECT_EQ(entries[0].module, 11);
+    EXPECT_EQ(entries[1].module, 19);
+    EXPECT_EQ(entries[1].level, 1);
+    EXPECT_EQ(entries[1].score, 20);
+    EXPECT_EQ(entries[1].right, 2);
+    EXPECT_EQ(entries[1].runs, 3);
+    EXPECT_EQ(entries[1].date, "2026-03-15"); // the best run's day, not the last run's
+    EXPECT_EQ(entries[2].level, 2);
+    EXPECT_EQ(entries[2].score, 10);
+    EXPECT_EQ(entries[2].wrong, 1);
 }
 
 TEST_F(GameFixture, timedOutRunsCountAndQuitRunsDoNot) {
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     answer('c');
     view.answers.push_back(MessageResult::Ok);

@@ -189,7 +189,7 @@ TEST(NodeKind, modulePageAndSideWindowFollowTheKind) {
         {NodeKind::Welcome, false, false},     {NodeKind::Quiz, true, false},
         {NodeKind::FlashCards, true, true},    {NodeKind::Poster, true, true},
         {NodeKind::ProductList, false, false}, {NodeKind::HowToOrder, false, false},
-        {NodeKind::Test, false, false},
+        {NodeKind::Test, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));

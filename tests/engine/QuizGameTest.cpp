@@ -42,7 +42,7 @@ public:
 
 TEST_P(WholeRun, endsWithTheResultsAndItsMarks) {
     const RunCase& c = GetParam();
-    selectModule("m0", c.level);
+    selectModule("m19", c.level);
     game.startRun();
     c.play(*this);
 
@@ -151,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, WholeRun,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFixture, startRunShowsTheFirstQuestionWithTheFullMinute) {
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     EXPECT_EQ(state().phase, Phase::QuestionShown);
-    EXPECT_EQ(state().module, std::int16_t{0});
+    EXPECT_EQ(state().module, std::int16_t{19});
     EXPECT_EQ(state().level, Level::Medium);
     EXPECT_EQ(state().position, 0u);
     EXPECT_EQ(state().secondsLeft, 60);
@@ -164,14 +164,14 @@ TEST_F(GameFixture, startRunShowsTheFirstQuestionWithTheFullMinute) {
     EXPECT_EQ(view.question.text, "first 1");
     EXPECT_EQ(view.question.options, (std::array<std::string, 4>{"1", "2", "3", "4"}));
     EXPECT_EQ(view.question.key, 0);
-    EXPECT_EQ(view.question.id.text(), "bank:0/1/0");
+    EXPECT_EQ(view.question.id.text(), "bank:19/1/0");
     EXPECT_TRUE(view.tickRunning);
     EXPECT_GE(random.reseeds, 2u); // reseeded before every draw
 }
 
 TEST_F(GameFixture, orderOneZeroAsksSlotOneFirst) {
     random = orderOneZero();
-    selectModule("m0", Level::Complex);
+    selectModule("m19", Level::Complex);
     game.startRun();
     EXPECT_EQ(view.question.text, "second 2");
     answer('b');
@@ -182,7 +182,7 @@ TEST_F(GameFixture, orderOneZeroAsksSlotOneFirst) {
 
 // The run keeps its questions: changing the bank or the selection afterwards changes nothing in it.
 TEST_F(GameFixture, runKeepsItsQuestionsOnceStarted) {
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     bank.clear();
     view.selectedKey = "m26";
@@ -197,7 +197,7 @@ TEST_F(GameFixture, runKeepsItsQuestionsOnceStarted) {
 TEST_F(GameFixture, runLengthIsAValueOfTheRun) {
     random = ScriptedRandom({0.9f, 0.1f, 0.5f});
     game.setQuestionsPerRun(3);
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     EXPECT_EQ(state().questions.size(), 3u);
     answer('c');
@@ -232,7 +232,7 @@ TEST_F(GameFixture, refusedActionsChangeNothingAndRestartTheTick) {
         std::string message;
         MessageButtons buttons;
     };
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     tick(5);
     const Case cases[] = {
@@ -269,7 +269,7 @@ TEST_F(GameFixture, refusedActionsChangeNothingAndRestartTheTick) {
 }
 
 TEST_F(GameFixture, confirmedQuitEndsTheRunWithoutResults) {
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     answer('a');
     tick(3);
@@ -295,7 +295,7 @@ TEST_F(GameFixture, confirmedQuitEndsTheRunWithoutResults) {
 }
 
 TEST_F(GameFixture, newGameReturnsToNoRun) {
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     answer('a');
     answer('b');
@@ -345,7 +345,7 @@ TEST_F(GameFixture, getModuleMapsTheSelectionToAModuleAndLevel) {
 TEST_F(GameFixture, chooseAnswerKeepsTheOptionOfTheQuestionOnScreen) {
     game.chooseAnswer(2); // no run: nothing to answer
     EXPECT_EQ(state().choice, RunState::noChoice);
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     game.chooseAnswer(2);
     EXPECT_EQ(state().choice, 2);
@@ -358,9 +358,9 @@ TEST_F(GameFixture, chooseAnswerKeepsTheOptionOfTheQuestionOnScreen) {
 
 // A bank row without a key letter has no right option: every answer to it is wrong, and no box names one.
 TEST_F(GameFixture, rowWithoutKeyCountsEveryAnswerWrong) {
-    bank.setRow(0, 1, 0, "no key", "1", "2", "3", "4", "A");
+    bank.setRow(19, 1, 0, "no key", "1", "2", "3", "4", "A");
     view.showAnswer = true;
-    selectModule("m0", Level::Medium);
+    selectModule("m19", Level::Medium);
     game.startRun();
     EXPECT_EQ(view.question.key, -1);
     answer('a');

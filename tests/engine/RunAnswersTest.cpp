@@ -17,7 +17,7 @@ namespace {
 constexpr const char* endNames[] = {"open", "finished", "time up", "quit"};
 constexpr const char* markNames[] = {"right", "wrong", "skipped", "not reached"};
 
-// "run 1 m0/1 of 4 finished, 2026-03-14 +0: #0 bank:0/1/0 A right 3 s +3 2026-03-14": the run, then
+// "run 1 m19/1 of 4 finished, 2026-03-14 +0: #0 bank:19/1/0 A right 3 s +3 2026-03-14": the run, then
 // the answer, its time counted from the run's start.
 std::vector<std::string> keptAnswers(const PlayerRecords& records) {
     std::vector<std::string> rows;
@@ -56,14 +56,14 @@ void PrintTo(const KeptCase& c, std::ostream* os) {
 
 } // namespace
 
-// A run of four questions of module 0 at Medium: slots 0 to 3, answered "a", "b", "c", "d".
+// A run of four questions of module 19 at Medium: slots 0 to 3, answered "a", "b", "c", "d".
 class RunAnswers : public GameFixture {
 protected:
     RunAnswers() {
-        bank.setRow(0, 1, 3, "fourth 1", "13", "14", "15", "16", "d");
+        bank.setRow(19, 1, 3, "fourth 1", "13", "14", "15", "16", "d");
         random = ScriptedRandom({0.1f, 0.3f, 0.6f, 0.9f});
         game.setQuestionsPerRun(4);
-        selectModule("m0", Level::Medium);
+        selectModule("m19", Level::Medium);
     }
 
     void play(const Step& step) {
@@ -80,7 +80,7 @@ protected:
             game.quitRun();
             break;
         case Step::RunOutOfTime:
-            tick(RunState::secondsPerRun + 1);
+            tick(RunState::secondsFor(4) + 1);
             break;
         }
     }
@@ -107,31 +107,31 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"finishedWithoutTimeLimit",
                  false,
                  {{Step::Answer, 3, 'a'}, {Step::Answer, 5, 'd'}, {Step::Skip, 2}, {Step::Answer, 4, 'd'}},
-                 {"run 1 m0/1 of 4 finished, 2026-03-14 #0 bank:0/1/0 A right 3 s +3 2026-03-14",
-                  "run 1 m0/1 of 4 finished, 2026-03-14 #1 bank:0/1/1 D wrong 5 s +8 2026-03-14",
-                  "run 1 m0/1 of 4 finished, 2026-03-14 #2 bank:0/1/2 - skipped 2 s +10 2026-03-14",
-                  "run 1 m0/1 of 4 finished, 2026-03-14 #3 bank:0/1/3 D right 4 s +14 2026-03-14"}},
+                 {"run 1 m19/1 of 4 finished, 2026-03-14 #0 bank:19/1/0 A right 3 s +3 2026-03-14",
+                  "run 1 m19/1 of 4 finished, 2026-03-14 #1 bank:19/1/1 D wrong 5 s +8 2026-03-14",
+                  "run 1 m19/1 of 4 finished, 2026-03-14 #2 bank:19/1/2 - skipped 2 s +10 2026-03-14",
+                  "run 1 m19/1 of 4 finished, 2026-03-14 #3 bank:19/1/3 D right 4 s +14 2026-03-14"}},
         KeptCase{"timeUp",
                  true,
                  {{Step::Answer, 3, 'a'}, {Step::Answer, 5, 'd'}, {Step::Skip, 2}, {Step::RunOutOfTime, 7}},
-                 {"run 1 m0/1 of 4 time up, 2026-03-14 #0 bank:0/1/0 A right 3 s +3 2026-03-14",
-                  "run 1 m0/1 of 4 time up, 2026-03-14 #1 bank:0/1/1 D wrong 5 s +8 2026-03-14",
-                  "run 1 m0/1 of 4 time up, 2026-03-14 #2 bank:0/1/2 - skipped 2 s +10 2026-03-14",
-                  "run 1 m0/1 of 4 time up, 2026-03-14 #3 bank:0/1/3 - not reached 0 s +17 2026-03-14"}},
+                 {"run 1 m19/1 of 4 time up, 2026-03-14 #0 bank:19/1/0 A right 3 s +3 2026-03-14",
+                  "run 1 m19/1 of 4 time up, 2026-03-14 #1 bank:19/1/1 D wrong 5 s +8 2026-03-14",
+                  "run 1 m19/1 of 4 time up, 2026-03-14 #2 bank:19/1/2 - skipped 2 s +10 2026-03-14",
+                  "run 1 m19/1 of 4 time up, 2026-03-14 #3 bank:19/1/3 - not reached 0 s +17 2026-03-14"}},
         KeptCase{"quit",
                  true,
                  {{Step::Answer, 3, 'a'}, {Step::Answer, 5, 'd'}, {Step::Skip, 2}, {Step::Quit, 7}},
-                 {"run 1 m0/1 of 4 quit, 2026-03-14 #0 bank:0/1/0 A right 3 s +3 2026-03-14",
-                  "run 1 m0/1 of 4 quit, 2026-03-14 #1 bank:0/1/1 D wrong 5 s +8 2026-03-14",
-                  "run 1 m0/1 of 4 quit, 2026-03-14 #2 bank:0/1/2 - skipped 2 s +10 2026-03-14",
-                  "run 1 m0/1 of 4 quit, 2026-03-14 #3 bank:0/1/3 - not reached 0 s +17 2026-03-14"}},
+                 {"run 1 m19/1 of 4 quit, 2026-03-14 #0 bank:19/1/0 A right 3 s +3 2026-03-14",
+                  "run 1 m19/1 of 4 quit, 2026-03-14 #1 bank:19/1/1 D wrong 5 s +8 2026-03-14",
+                  "run 1 m19/1 of 4 quit, 2026-03-14 #2 bank:19/1/2 - skipped 2 s +10 2026-03-14",
+                  "run 1 m19/1 of 4 quit, 2026-03-14 #3 bank:19/1/3 - not reached 0 s +17 2026-03-14"}},
         KeptCase{"quitOnTheFirstQuestion",
                  true,
                  {{Step::Quit, 1}},
-                 {"run 1 m0/1 of 4 quit, 2026-03-14 #0 bank:0/1/0 - not reached 0 s +1 2026-03-14",
-                  "run 1 m0/1 of 4 quit, 2026-03-14 #1 bank:0/1/1 - not reached 0 s +1 2026-03-14",
-                  "run 1 m0/1 of 4 quit, 2026-03-14 #2 bank:0/1/2 - not reached 0 s +1 2026-03-14",
-                  "run 1 m0/1 of 4 quit, 2026-03-14 #3 bank:0/1/3 - not reached 0 s +1 2026-03-14"}}),
+                 {"run 1 m19/1 of 4 quit, 2026-03-14 #0 bank:19/1/0 - not reached 0 s +1 2026-03-14",
+                  "run 1 m19/1 of 4 quit, 2026-03-14 #1 bank:19/1/1 - not reached 0 s +1 2026-03-14",
+                  "run 1 m19/1 of 4 quit, 2026-03-14 #2 bank:19/1/2 - not reached 0 s +1 2026-03-14",
+                  "run 1 m19/1 of 4 quit, 2026-03-14 #3 bank:19/1/3 - not reached 0 s +1 2026-03-14"}}),
     [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
 
 // What was answered is kept before the run ends, so a program stopped in the middle keeps it; each
@@ -150,11 +150,11 @@ TEST_F(RunAnswers, answersAreKeptAsTheRunGoesUnderEachRunsOwnRecord) {
     game.submitAnswer();
     ASSERT_THAT(keptAnswers(records), ::testing::SizeIs(5));
     EXPECT_EQ(keptAnswers(records).back(),
-              "run 2 m0/1 of 4 open, 2026-03-14 #0 bank:0/1/0 B wrong 6 s +6 2026-03-15");
+              "run 2 m19/1 of 4 open, 2026-03-14 #0 bank:19/1/0 B wrong 6 s +6 2026-03-15");
     now += std::chrono::seconds(2);
     skip(MessageResult::Yes);
     EXPECT_EQ(keptAnswers(records).back(),
-              "run 2 m0/1 of 4 open, 2026-03-14 #1 bank:0/1/1 - skipped 2 s +8 2026-03-15");
+              "run 2 m19/1 of 4 open, 2026-03-14 #1 bank:19/1/1 - skipped 2 s +8 2026-03-15");
 }
 
 // A clock set back while a question is on screen gives no time rather than a negative one.

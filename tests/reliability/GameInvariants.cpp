@@ -66,7 +66,7 @@ QStringList brokenInvariants(FormQn& form) {
                .arg(game.wrongCount)
                .arg(game.skippedCount));
     expect(position >= 0 && position <= count, QStringLiteral("position %1").arg(position));
-    expect(game.secondsLeft >= 0 && game.secondsLeft <= RunState::secondsPerRun,
+    expect(game.secondsLeft >= 0 && game.secondsLeft <= game.secondsAllowed,
            QStringLiteral("countdown %1 s").arg(game.secondsLeft));
     expect(form.findChild<QLabel*>(QStringLiteral("LabelScore"))->text() == QString::number(game.score),
            QStringLiteral("the score field does not show the score %1").arg(game.score));

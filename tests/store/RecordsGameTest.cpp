@@ -30,10 +30,10 @@ TEST(KeptRecords, finishedRunsAnswersAreInTheFileWhenOpenedAgain) {
     TempFolder folder;
     {
         QuestionBank bank;
-        bank.setRow(3, 0, 0, "first", "1", "2", "3", "4", "a");
-        bank.setRow(3, 0, 1, "second", "5", "6", "7", "8", "b");
+        bank.setRow(19, 0, 0, "first", "1", "2", "3", "4", "a");
+        bank.setRow(19, 0, 1, "second", "5", "6", "7", "8", "b");
         RecordingView view;
-        view.selectedKey = "m3";
+        view.selectedKey = "m19";
         view.level = Level::Simple;
         ScriptedRandom random = orderZeroOne();
         KeptRecords records(folder.path());
@@ -53,8 +53,8 @@ TEST(KeptRecords, finishedRunsAnswersAreInTheFileWhenOpenedAgain) {
         ASSERT_TRUE(records.saving());
     }
     const KeptRecords again(folder.path());
-    EXPECT_THAT(keptAnswers(again), ElementsAre("3/0 ended 1: #0 bank:3/0/0 chose 0 mark 0 4.000000 s",
-                                                "3/0 ended 1: #1 bank:3/0/1 chose 2 mark 1 9.000000 s"));
+    EXPECT_THAT(keptAnswers(again), ElementsAre("19/0 ended 1: #0 bank:19/0/0 chose 0 mark 0 4.000000 s",
+                                                "19/0 ended 1: #1 bank:19/0/1 chose 2 mark 1 9.000000 s"));
     ASSERT_EQ(again.bestRuns().size(), 1u);
     EXPECT_EQ(again.bestRuns()[0].score, 10 - 5);
 }

@@ -11,7 +11,7 @@
 class RecordingView final : public GameView {
 public:
     // What the window would report back.
-    std::string selectedKey = "m0";
+    std::string selectedKey = "m19";
     Level level = Level::Medium;
     bool showAnswer = false;
     bool timed = true;

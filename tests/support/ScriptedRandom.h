@@ -27,8 +27,8 @@ private:
 
 // Fractions that make Random(1, 2) draw the order (0, 1) or (1, 0).
 inline ScriptedRandom orderZeroOne() {
-    return ScriptedRandom({0.1f, 0.9f});
+    return ScriptedRandom({0.1f, 0.5f});
 }
 inline ScriptedRandom orderOneZero() {
-    return ScriptedRandom({0.9f, 0.1f});
+    return ScriptedRandom({0.5f, 0.1f});
 }

@@ -85,7 +85,7 @@ void FormQnFocusTest::tabGoesThroughTheControlsInReadingOrder_data() {
     QTest::addRow("welcome page") << Page::Welcome << QStringList{"TreeViewModules"} + checkBoxes + bottomRow;
     QTest::addRow("module page") << Page::Module
                                  << QStringList{"TreeViewModules"} + levels + checkBoxes +
-                                        QStringList{"pictureStart"} + bottomRow;
+                                        QStringList{"pictureStart", "ComboRunLength"} + bottomRow;
     QTest::addRow("run") << Page::Run
                          << checkBoxes +
                                 QStringList{"answer options", "ButtonNext", "ButtonSkip", "ButtonQuit"} +

@@ -241,7 +241,8 @@ void FormQnKeysTest::arrowKeysSetUpTheNodesPage() {
     // The start control starts the module whose page shows.
     press(h, Qt::Key_Return);
     QVERIFY(!h.control("FrameStart")->isVisible());
-    QCOMPARE(h.text("LabelQn"), QString::fromStdString(h.bank.cell(1, 1, 0, FieldQuestion)));
+    QCOMPARE(h.state().current()->id.module, 1);
+    QCOMPARE(h.text("LabelQn"), QString::fromStdString(h.state().current()->text));
     h.click("ButtonQuit");
     h.click("LabelHere");
 

@@ -53,7 +53,7 @@ void FormQnOptionsTest::eachLevelScoresItsPoints_data() {
     };
     const LevelRow levels[] = {
         {"OptionSimple", 0, 10, -5}, {"OptionAverage", 1, 10, -7}, {"OptionComplex", 2, 20, -10}};
-    for (const char* key : {"m0", "m11"}) {
+    for (const char* key : {"m18", "m11"}) {
         for (const LevelRow& l : levels) {
             QTest::addRow("%s %s", key, l.option) << key << l.option << l.level << l.right << l.wrong;
         }
@@ -155,7 +155,7 @@ void FormQnOptionsTest::hintsSayWhatANodeOffers() {
     QFETCH(QString, hint);
     Harness h;
     const QString key = QString::fromLatin1(QTest::currentDataTag());
-    h.clickNode(key == "m0" ? "m1" : "m0");
+    h.clickNode(key == "m18" ? "m1" : "m18");
     QVERIFY(!hint.isEmpty());
     h.clickNode(key);
     QCOMPARE(h.control<QPlainTextEdit>("TextHints")->toPlainText(), hint);
@@ -164,9 +164,9 @@ void FormQnOptionsTest::hintsSayWhatANodeOffers() {
 void FormQnOptionsTest::showAnswerBoxAfterAWrongAnswer_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("ticked");
-    QTest::addRow("m0, ticked") << "m0" << true;
+    QTest::addRow("m18, ticked") << "m18" << true;
     QTest::addRow("m11, ticked") << "m11" << true;
-    QTest::addRow("m0, unticked") << "m0" << false;
+    QTest::addRow("m18, unticked") << "m18" << false;
 }
 
 void FormQnOptionsTest::showAnswerBoxAfterAWrongAnswer() {
@@ -218,7 +218,7 @@ void FormQnOptionsTest::showAnswerBoxAfterAWrongAnswer() {
 // The box is read at each wrong answer, not once for the run.
 void FormQnOptionsTest::showAnswerBoxIsReadAtEachAnswer() {
     Harness h;
-    h.startRun("m0");
+    h.startRun("m18");
     h.clickOption(h.wrongOption());
     h.click("ButtonNext");
     QVERIFY(h.messages.empty());

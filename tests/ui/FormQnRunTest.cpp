@@ -80,8 +80,8 @@ void FormQnRunTest::startShowsTheFirstQuestion() {
     QFETCH(std::vector<float>, fractions);
     QFETCH(int, firstSlot);
     Harness h(fractions);
-    h.startRun("m1");
-    const QuestionRow& row = h.bank.row(1, 1, firstSlot);
+    h.startRun("m18");
+    const QuestionRow& row = h.bank.row(18, 1, firstSlot);
     QCOMPARE(h.state().current()->id.slot, firstSlot);
     QCOMPARE(h.text("LabelQn"), QString::fromStdString(row[FieldQuestion]));
     for (int i = 0; i < 4; ++i) {
@@ -112,7 +112,7 @@ void FormQnRunTest::startShowsTheFirstQuestion() {
 // One right and one wrong answer at Medium: 10 - 7.
 void FormQnRunTest::wholeTextRun() {
     Harness h;
-    h.startRun("m1");
+    h.startRun("m18");
     h.form.Timer1_Timer();
     h.clickOption(h.rightOption());
     QCOMPARE(h.state().choice, h.rightOption());
@@ -122,7 +122,7 @@ void FormQnRunTest::wholeTextRun() {
     QVERIFY(h.control("ImageQn1(0)")->isVisible());
     QCOMPARE(shownColour(h.control<QLabel>("ImageQn1(0)")), rightColour());
     QCOMPARE(h.state().current()->id.slot, 1);
-    QCOMPARE(h.text("LabelQn"), QString::fromStdString(h.bank.cell(1, 1, 1, FieldQuestion)));
+    QCOMPARE(h.text("LabelQn"), QString::fromStdString(h.bank.cell(18, 1, 1, FieldQuestion)));
     QVERIFY(!h.anyOptionSelected());
     QCOMPARE(h.text("LabelTime"), QStringLiteral("00 : 59")); // the minute covers the whole run
     QVERIFY(h.ticking());
@@ -201,10 +201,10 @@ void FormQnRunTest::wholePictureRunThenATextRun() {
     QVERIFY(h.control("FrameEnd")->isVisible());
 
     h.click("LabelHere");
-    h.startRun("m1");
+    h.startRun("m18");
     QVERIFY(!frame->isVisible());
     QVERIFY(h.control("LabelQn")->isVisible());
-    QCOMPARE(h.text("LabelQn"), QString::fromStdString(h.bank.cell(1, 1, 1, FieldQuestion)));
+    QCOMPARE(h.text("LabelQn"), QString::fromStdString(h.bank.cell(18, 1, 1, FieldQuestion)));
 }
 
 void FormQnRunTest::everyPictureModuleShowsItsPicture_data() {
@@ -227,7 +227,7 @@ void FormQnRunTest::everyPictureModuleShowsItsPicture() {
 
 void FormQnRunTest::nextWithoutAnOptionKeepsTheQuestion() {
     Harness h;
-    h.startRun("m1");
+    h.startRun("m18");
     const QString question = h.text("LabelQn");
     h.click("ButtonNext");
     QCOMPARE(h.messages.size(), std::size_t{1});
@@ -241,7 +241,7 @@ void FormQnRunTest::nextWithoutAnOptionKeepsTheQuestion() {
 
 void FormQnRunTest::skipAnsweredNoKeepsTheQuestion() {
     Harness h;
-    h.startRun("m1");
+    h.startRun("m18");
     h.form.Timer1_Timer();
     const QString question = h.text("LabelQn");
     h.answers = {MessageResult::No};
@@ -291,7 +291,7 @@ void FormQnRunTest::quitAnsweredCancelThenOk() {
 
 void FormQnRunTest::timeUpEndsTheRunAndEmptiesTheMarks() {
     Harness h;
-    h.startRun("m1");
+    h.startRun("m18");
     h.clickOption(h.rightOption());
     h.click("ButtonNext");
     for (int tick = 1; tick <= 60; ++tick) {
@@ -330,7 +330,7 @@ void FormQnRunTest::endFrameCoversTheButtonRow() {
     QFETCH(bool, quit);
     QFETCH(QString, button);
     Harness h;
-    h.startRun("m1");
+    h.startRun("m18");
     if (quit) {
         h.click("ButtonQuit");
     } else {
@@ -353,7 +353,7 @@ void FormQnRunTest::endFrameCoversTheButtonRow() {
 
 void FormQnRunTest::countdownTicksFromItsTimer() {
     Harness h;
-    h.startRun("m1");
+    h.startRun("m18");
     auto* timer = h.control<QTimer>("Timer1");
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     timer->setSingleShot(true);
@@ -366,8 +366,8 @@ void FormQnRunTest::countdownTicksFromItsTimer() {
 
 void FormQnRunTest::optionCaptionsShowAmpersands() {
     Harness h;
-    h.bank.setRow(1, 1, 0, "Which pair?", "A & B", "C", "D", "E", "a");
-    h.startRun("m1");
+    h.bank.setRow(18, 1, 0, "Which pair?", "A & B", "C", "D", "E", "a");
+    h.startRun("m18");
     auto* option = h.control<QRadioButton>("Option1");
     QCOMPARE(option->text(), QStringLiteral("A && B"));
     QCOMPARE(h.text("LabelQn"), QStringLiteral("Which pair?"));
@@ -388,9 +388,9 @@ void FormQnRunTest::lettersStandBesideTheOptionsDuringARun() {
         }
     };
     lettersShown(false);
-    h.clickNode("m1");
+    h.clickNode("m18");
     lettersShown(false);
-    h.startRun("m1");
+    h.startRun("m18");
     lettersShown(true);
     for (int i = 0; i < 4; ++i) {
         QLabel* shown = letter(i);
@@ -428,7 +428,7 @@ void FormQnRunTest::lettersStandBesideTheOptionsDuringARun() {
 // Every option caption of the bank is drawn whole in the room its letter leaves.
 void FormQnRunTest::everyCaptionFitsBesideTheLetters() {
     Harness h;
-    h.startRun("m1");
+    h.startRun("m18");
     int rows = 0;
     for (int module = 0; module < QuestionBank::moduleCount; ++module) {
         for (int level = 0; level < 3; ++level) {

@@ -62,8 +62,8 @@ private slots:
     void everyNodeShowsThePageOfItsKind();
     void informationPageReadsItsPictureWhenFirstShown_data();
     void informationPageReadsItsPictureWhenFirstShown();
-    void testNodeLeavesThePageAsItWas_data();
-    void testNodeLeavesThePageAsItWas();
+    void testNodeShowsItsOwnPage_data();
+    void testNodeShowsItsOwnPage();
     void groupNodeAfterAModuleKeepsItsBreadcrumb();
     void moduleNodePreparesTheLevels_data();
     void moduleNodePreparesTheLevels();
@@ -71,7 +71,7 @@ private slots:
     void selectingMediumSetsItsPointsAndTheTime();
     void startControlOpensSideWindowsWithoutARun_data();
     void startControlOpensSideWindowsWithoutARun();
-    void startControlAfterTheTestNodePlaysThePagesModule();
+    void startControlOnTheTestPagePlaysTheMixedTest();
     void treeTakesNoClickDuringARun();
 };
 
@@ -130,7 +130,6 @@ void FormQnTreeTest::everyNodeShowsThePageOfItsKind_data() {
 void FormQnTreeTest::everyNodeShowsThePageOfItsKind() {
     QFETCH(const CatalogueEntry*, entry);
     Harness h;
-    const QStringList before = shownControls(h);
     h.clickNode(QString::fromLatin1(QTest::currentDataTag()));
     switch (entry->kind) {
     case NodeKind::Welcome:
@@ -142,10 +141,8 @@ void FormQnTreeTest::everyNodeShowsThePageOfItsKind() {
     case NodeKind::HowToOrder:
         QCOMPARE(shownControls(h), expectedControls(Page::HowToOrder));
         break;
-    case NodeKind::Test:
-        QCOMPARE(shownControls(h), before);
-        break;
     case NodeKind::Quiz:
+    case NodeKind::Test:
     case NodeKind::FlashCards:
     case NodeKind::Poster:
         QCOMPARE(shownControls(h), expectedControls(Page::Module));
@@ -182,25 +179,23 @@ void FormQnTreeTest::informationPageReadsItsPictureWhenFirstShown() {
     QCOMPARE(label->pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
-void FormQnTreeTest::testNodeLeavesThePageAsItWas_data() {
+void FormQnTreeTest::testNodeShowsItsOwnPage_data() {
     QTest::addColumn<QString>("before");
-    QTest::addColumn<Page>("page");
-    QTest::addRow("after a module") << "m10" << Page::Module;
-    QTest::addRow("after the product list") << "m28" << Page::ProductList;
-    QTest::addRow("after the information picture") << "m29" << Page::HowToOrder;
-    QTest::addRow("after the welcome page") << "Maths" << Page::Welcome;
+    QTest::addRow("after a module") << "m10";
+    QTest::addRow("after the product list") << "m28";
+    QTest::addRow("after the information picture") << "m29";
+    QTest::addRow("after the welcome page") << "Maths";
 }
 
-void FormQnTreeTest::testNodeLeavesThePageAsItWas() {
+// The test node's page is a module page whatever showed before: its Start plays the mixed test.
+void FormQnTreeTest::testNodeShowsItsOwnPage() {
     QFETCH(QString, before);
-    QFETCH(Page, page);
     Harness h;
     h.clickNode(before);
-    const QString breadcrumb = h.text("LabelBreadcrum1");
     h.clickNode("Test");
-    QCOMPARE(shownControls(h), expectedControls(page));
-    QCOMPARE(h.text("LabelBreadcrum1"), breadcrumb);
-    QCOMPARE(h.text("LabelBreadcrum2"), mediumBreadcrumb); // written for the test node too
+    QCOMPARE(shownControls(h), expectedControls(Page::Module));
+    QCOMPARE(h.text("LabelBreadcrum1"), QStringLiteral("Module: Modules > Test"));
+    QCOMPARE(h.text("LabelBreadcrum2"), mediumBreadcrumb);
 }
 
 void FormQnTreeTest::groupNodeAfterAModuleKeepsItsBreadcrumb() {
@@ -284,19 +279,19 @@ void FormQnTreeTest::startControlOpensSideWindowsWithoutARun() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The module page stays up after a click on "Test"; its start control must still play that module, at the
-// level the user chose.
-void FormQnTreeTest::startControlAfterTheTestNodePlaysThePagesModule() {
+// The test's page plays the mixed test, not the module shown before it, at the level chosen on its page.
+void FormQnTreeTest::startControlOnTheTestPagePlaysTheMixedTest() {
     Harness h;
     h.clickNode("m1");
-    h.click("OptionComplex");
     h.clickNode("Test");
+    h.click("OptionComplex");
     QVERIFY(h.control("pictureStart")->isVisible());
     h.click("pictureStart");
     QVERIFY(!h.control("FrameStart")->isVisible());
     QVERIFY(h.ticking());
-    QCOMPARE(h.control<QTreeWidget>("TreeViewModules")->currentItem(), h.node("m1"));
-    QCOMPARE(h.text("LabelBreadcrum1"), QStringLiteral("Module: Maths > Multiplication"));
+    QVERIFY(h.state().mixedTest);
+    QCOMPARE(h.control<QTreeWidget>("TreeViewModules")->currentItem(), h.node("Test"));
+    QCOMPARE(h.text("LabelBreadcrum1"), QStringLiteral("Module: Modules > Test"));
     QCOMPARE(h.state().level, Level::Complex);
     QCOMPARE(h.state().rightPoints, 20);
     QVERIFY(h.messages.empty());

@@ -117,11 +117,11 @@ void FormQnWelcomeTest::treeHoldsTheCatalogueWithItsGroupsOpen() {
 // The program hands the window its question bank, filled: the game asks from that one.
 void FormQnWelcomeTest::gameAsksFromTheBankItIsGiven() {
     Harness h;
-    h.bank.setRow(1, 1, 0, "Which is larger?", "1", "2", "3", "4", "d");
-    h.startRun("m1");
+    h.bank.setRow(18, 1, 0, "Which is larger?", "1", "2", "3", "4", "d");
+    h.startRun("m18");
     QCOMPARE(h.text("LabelQn"), QStringLiteral("Which is larger?"));
-    QCOMPARE(h.state().current()->id.text(), std::string("bank:1/1/0"));
-    QCOMPARE(h.state().current()->text, h.bank.cell(1, 1, 0, FieldQuestion));
+    QCOMPARE(h.state().current()->id.text(), std::string("bank:18/1/0"));
+    QCOMPARE(h.state().current()->text, h.bank.cell(18, 1, 0, FieldQuestion));
 }
 
 // The main window holds no code of the side windows: their start controls call what the program gave.

@@ -10,6 +10,7 @@
 #include "ModulePage.h"
 #include "Outline.h"
 #include "QuizGame.h"
+#include "RunLengthChooser.h"
 #include "RunPanel.h"
 #include "RunReview.h"
 #include "StartPages.h"
@@ -78,7 +79,11 @@ FormQn::FormQn(const MainWindowParts& parts, QWidget* parent)
     tickSchedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(c_.Timer1->interval()));
     runPanel_ = std::make_unique<RunPanel>(c_);
     review_ = new RunReview(this, c_.FrameEnd);
+    runLengthChooser_ = new RunLengthChooser(c_.FrameStart);
+    runLengthChooser_->hide();
     game_ = std::make_unique<QuizGame>(*this, bank_, parts.random, records_);
+    connect(runLengthChooser_, &RunLengthChooser::lengthChosen, this,
+            [this](int length) { game_->setQuestionsPerRun(length); });
     connectHandlers();
     Form_Initialize();
 }
@@ -212,13 +217,11 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
     case NodeKind::ProductList:
         c_.startPages->showPage(StartPages::Page::ProductList);
         break;
-    case NodeKind::Test:
-        // The test entry has no page of its own yet: the start frame stays as it is.
-        break;
     case NodeKind::HowToOrder:
         c_.startPages->showPage(StartPages::Page::HowToOrder);
         break;
     case NodeKind::Quiz:
+    case NodeKind::Test:
     case NodeKind::FlashCards:
     case NodeKind::Poster:
         c_.startPages->modulePage().setUpFor(node);
@@ -238,8 +241,10 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
         c_.LabelBreadcrum1->setText(QStringLiteral("Module: ") + parentCaption + QStringLiteral(" > ") +
                                     node->text(0));
         game_->setScoreValues();
+        game_->InitTimer(); // the module's time, before Start
         break;
     }
+    runLengthChooser_->setVisible(entry.kind == NodeKind::Quiz || entry.kind == NodeKind::Test);
     if (!hasModulePage(entry.kind)) {
         setHintsText(entry.hint);
     }
@@ -249,7 +254,7 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
 }
 
 void FormQn::pictureStart_Click() {
-    // After a click on "Test" the module page still shows: Start plays that page's module, not the test node.
+    // Start plays the node whose module page shows, wherever the tree's current node has gone since.
     QTreeWidgetItem* pageNode = c_.startPages->modulePage().node();
     if (pageNode != nullptr && c_.TreeViewModules->currentItem() != pageNode) {
         const QSignalBlocker quiet(c_.TreeViewModules);
@@ -267,12 +272,12 @@ void FormQn::pictureStart_Click() {
         sideWindows_.poster();
         break;
     case NodeKind::Quiz:
+    case NodeKind::Test:
         game_->startRun();
         break;
     case NodeKind::Welcome:
     case NodeKind::ProductList:
     case NodeKind::HowToOrder:
-    case NodeKind::Test:
         break; // their pages have no start control
     }
 }
@@ -351,6 +356,7 @@ QString FormQn::levelBreadcrumb(Level level) {
 void FormQn::CheckShowAnswer_Click() {}
 void FormQn::CheckTimeConstraint_Click() {
     runPanel_->drawTime(game_->state());
+    drawNextRun(game_->state());
 }
 
 bool FormQn::showAnswerAfterMistake() const {

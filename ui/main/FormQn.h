@@ -26,6 +26,7 @@ class QTreeWidgetItem;
 struct CatalogueEntry;
 class PlayerRecords;
 class QuizGame;
+class RunLengthChooser;
 class RunPanel;
 class RunReview;
 class TickSchedule;
@@ -108,6 +109,8 @@ private:
     void drawRunStart();
     void drawEnd(Phase phase);
     void drawNewGame();
+    // The module page's run length and the time the next run gets.
+    void drawNextRun(const RunState& state);
 
     void Form_Initialize();
     void Form_Load();
@@ -146,8 +149,9 @@ private:
     std::unique_ptr<TickSchedule> tickSchedule_; // when Timer1's next tick is due
     std::array<QPixmap, 3> imageList_;           // the tree's node pictures 1 to 3
     std::unique_ptr<RunPanel> runPanel_;
-    RunReview* review_ = nullptr;     // over the end frame, owned as its sibling
-    Phase drawnPhase_ = Phase::NoRun; // the game's phase as the window shows it
+    RunReview* review_ = nullptr;                  // over the end frame, owned as its sibling
+    RunLengthChooser* runLengthChooser_ = nullptr; // on the module page, owned by the start frame
+    Phase drawnPhase_ = Phase::NoRun;              // the game's phase as the window shows it
     QString tag_;
     FormHelp* help_ = nullptr; // created on first use, then shown again
     FormHighScores* highScoresWindow_ = nullptr;

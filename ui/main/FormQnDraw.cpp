@@ -4,6 +4,8 @@
 
 #include "ClickableLabel.h"
 #include "ModuleCatalogue.h"
+#include "QuizGame.h"
+#include "RunLengthChooser.h"
 #include "RunPanel.h"
 #include "RunReview.h"
 
@@ -39,6 +41,14 @@ void FormQn::showState(const RunState& state) {
         break;
     }
     runPanel_->drawScoreAndTime(state);
+    drawNextRun(state);
+}
+
+void FormQn::drawNextRun(const RunState& state) {
+    if (!state.inRun()) {
+        runLengthChooser_->showNextRun(game_->questionsPerRun(), game_->nextRunLength(), state.secondsAllowed,
+                                       timeConstraint(), state.mixedTest);
+    }
 }
 
 void FormQn::showQuestion(const Question& question) {

@@ -5,6 +5,7 @@
 
 #include "ClickableLabel.h"
 #include "QuizGame.h"
+#include "RunLengthChooser.h"
 #include "RunReview.h"
 #include "StartPages.h"
 #include "WelcomePage.h"
@@ -65,12 +66,28 @@ void FormQn::TreeViewModules_SelectionChanged(QTreeWidgetItem* selected) {
 
 void FormQn::orderTabs() {
     QWidget* progress = c_.startPages->welcomePage().LabelProgress();
-    const std::array<QWidget*, 21> readingOrder{
-        c_.TreeViewModules,     c_.OptionSimple,    c_.OptionAverage, c_.OptionComplex, c_.CheckShowAnswer,
-        c_.CheckTimeConstraint, c_.pictureStart,    progress,         c_.Option[0],     c_.Option[1],
-        c_.Option[2],           c_.Option[3],       c_.ButtonNext,    c_.ButtonSkip,    c_.ButtonQuit,
-        c_.LabelHere,           c_.LabelHighScores, c_.Label3,        c_.ButtonExit,    c_.LabelMainMinimize,
-        c_.LabelMainClose};
+    const std::array<QWidget*, 22> readingOrder{c_.TreeViewModules,
+                                                c_.OptionSimple,
+                                                c_.OptionAverage,
+                                                c_.OptionComplex,
+                                                c_.CheckShowAnswer,
+                                                c_.CheckTimeConstraint,
+                                                c_.pictureStart,
+                                                runLengthChooser_->lengthList(),
+                                                progress,
+                                                c_.Option[0],
+                                                c_.Option[1],
+                                                c_.Option[2],
+                                                c_.Option[3],
+                                                c_.ButtonNext,
+                                                c_.ButtonSkip,
+                                                c_.ButtonQuit,
+                                                c_.LabelHere,
+                                                c_.LabelHighScores,
+                                                c_.Label3,
+                                                c_.ButtonExit,
+                                                c_.LabelMainMinimize,
+                                                c_.LabelMainClose};
     for (std::size_t i = 1; i < readingOrder.size(); ++i) {
         QWidget::setTabOrder(readingOrder[i - 1], readingOrder[i]);
     }

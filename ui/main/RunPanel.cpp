@@ -3,7 +3,9 @@
 #include "AccessibleTexts.h"
 #include "ChartDrawing.h"
 #include "ClickableLabel.h"
+#include "ControlKit.h"
 #include "FormQnControls.h"
+#include "FormQnLayout.h"
 #include "ImageFiles.h"
 #include "QuizGame.h"
 
@@ -56,7 +58,24 @@ const char* markPicture(Mark mark) {
 
 } // namespace
 
-RunPanel::RunPanel(const FormQnControls& controls) : c_(controls), timeFont_(controls.LabelTime->font()) {}
+RunPanel::RunPanel(const FormQnControls& controls) : c_(controls), timeFont_(controls.LabelTime->font()) {
+    LabelRunProgress = ControlKit::textLabel(c_.LabelScore->parentWidget(), Layout::FormQn::LabelRunProgress,
+                                             "", ControlKit::font(FormQnFonts::field), Qt::AlignCenter);
+    LabelRunProgress->setWordWrap(false);
+    ControlKit::setBackground(LabelRunProgress, c_.LabelScore->palette().color(QPalette::Window));
+    LabelRunProgress->hide();
+}
+
+void RunPanel::drawRunProgress(const RunState& state) {
+    const bool shown = state.questions.size() > c_.ImageQn1.size() &&
+                       (state.inRun() || state.phase == Phase::Ended || state.phase == Phase::TimedOut);
+    LabelRunProgress->setVisible(shown);
+    if (shown) {
+        const std::size_t on = std::min(state.position + 1, state.questions.size());
+        LabelRunProgress->setText(QStringLiteral("%1 of %2").arg(on).arg(state.questions.size()));
+        LabelRunProgress->raise();
+    }
+}
 
 void RunPanel::startRun() {
     drawnMarks_.clear();
@@ -64,7 +83,8 @@ void RunPanel::startRun() {
 
 void RunPanel::drawMarks(const RunState& state) {
     drawnMarks_.resize(state.marks.size(), Mark::NotReached);
-    const std::size_t shown = std::min(state.marks.size(), c_.ImageQn1.size());
+    // A longer run than the row holds counts its questions instead (drawRunProgress).
+    const std::size_t shown = state.marks.size() <= c_.ImageQn1.size() ? state.marks.size() : 0;
     for (std::size_t i = 0; i < shown; ++i) {
         if (state.marks[i] != Mark::NotReached && state.marks[i] != drawnMarks_[i]) {
             DisplayImage(static_cast<std::int16_t>(i), markPicture(state.marks[i]));
@@ -92,6 +112,7 @@ void RunPanel::hidePicture() {
 void RunPanel::drawScoreAndTime(const RunState& state) {
     c_.LabelScore->setText(QString::number(state.score));
     drawTime(state);
+    drawRunProgress(state);
 }
 
 void RunPanel::drawTime(const RunState& state) {

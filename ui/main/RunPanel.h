@@ -14,6 +14,8 @@ struct FormQnControls;
 // The run's part of the main window: the question or its picture, the four answer options, the
 // progress marks, Next, Skip and Quit, the score and the time. The window draws the game's state
 // through these steps, in the order of the game's routines.
+class QLabel;
+
 class RunPanel {
 public:
     explicit RunPanel(const FormQnControls& controls);
@@ -27,6 +29,8 @@ public:
     void setQuestionVisible(bool visible);
     void hidePicture();
     void drawScoreAndTime(const RunState& state);
+    // A run longer than the marks' row shows "7 of 20" in its place instead.
+    void drawRunProgress(const RunState& state);
     // The time field: the time left in a run; between runs what the next run gets.
     void drawTime(const RunState& state);
     void showQuestion(const Question& question);
@@ -48,5 +52,6 @@ private:
 
     const FormQnControls& c_;
     QFont timeFont_; // the time field's font as laid out
+    QLabel* LabelRunProgress = nullptr;
     std::vector<Mark> drawnMarks_;
 };
