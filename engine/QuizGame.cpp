@@ -3,6 +3,9 @@
 #include "FlashDeck.h"
 #include "MixedTest.h"
 #include "ModuleCatalogue.h"
+#include "PracticeRandom.h"
+#include "QuestionGenerator.h"
+#include "RunQuestions.h"
 #include "RunSummary.h"
 
 #include <algorithm>
