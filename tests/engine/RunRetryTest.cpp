@@ -38,14 +38,14 @@ std::vector<std::string> questionTexts(const RunState& state) {
 
 } // namespace
 
-// A run of four questions of module 0 at Complex: "first 2" to "fourth 2", answered "a" to "d".
+// A run of four questions of module 19 at Complex: "first 2" to "fourth 2", answered "a" to "d".
 class RunRetry : public GameFixture {
 protected:
     RunRetry() {
-        bank.setRow(0, 2, 3, "fourth 2", "13", "14", "15", "16", "d");
+        bank.setRow(19, 2, 3, "fourth 2", "13", "14", "15", "16", "d");
         random = ScriptedRandom({0.1f, 0.3f, 0.6f, 0.9f});
         game.setQuestionsPerRun(4);
-        selectModule("m0", Level::Complex);
+        selectModule("m19", Level::Complex);
     }
 
     // Each answer after three seconds on its question.
@@ -102,7 +102,7 @@ TEST_P(RetryAfterEachEnd, asksAgainWhatWasNotAnsweredRight) {
     EXPECT_THAT(state().secondsSpent, ::testing::Each(0));
     EXPECT_EQ(state().score, 0);
     EXPECT_EQ(state().rightCount + state().wrongCount + state().skippedCount, 0);
-    EXPECT_EQ(state().secondsLeft, RunState::secondsPerRun);
+    EXPECT_EQ(state().secondsLeft, RunState::secondsFor(static_cast<int>(c.retried.size())));
     EXPECT_EQ(state().level, Level::Complex);
     EXPECT_EQ(state().rightPoints, 20);
     EXPECT_EQ(state().wrongPoints, -10);
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
             RetryCase::TimeUp,
             Phase::TimedOut,
             {"second 2", "third 2", "fourth 2"},
-            {"Right, 3 seconds", "Skipped after 3 seconds", "Not reached, 55 seconds on it", "Not reached"}},
+            {"Right, 3 seconds", "Skipped after 3 seconds", "Not reached, 115 seconds on it", "Not reached"}},
         RetryCase{"quit",
                   "rw",
                   RetryCase::Quit,
@@ -166,7 +166,7 @@ TEST_F(RunRetry, retryKeepsItsAnswersButNoBestRun) {
                                    (row.answer.mark == AnswerMark::Right ? " right" : " wrong"));
         }
     });
-    EXPECT_THAT(retryAnswers, ElementsAre("bank:0/2/1 right", "bank:0/2/2 right", "bank:0/2/3 wrong"));
+    EXPECT_THAT(retryAnswers, ElementsAre("bank:19/2/1 right", "bank:19/2/2 right", "bank:19/2/3 wrong"));
 
     game.startRetry();
     EXPECT_THAT(questionTexts(state()), ElementsAre("fourth 2"));

@@ -360,10 +360,9 @@ void FormQnHelpScoresTest::progressOpensFromTheTreesRootPage_data() {
     QTest::addRow("root, clicked") << true << false;
     QTest::addRow("root, by Enter") << true << true;
     // The other nodes of the welcome page, and pages of other kinds, after the root's.
-    for (const char* key : {"Maths", "How to Order", "m27", "m0", "m28"}) {
+    for (const char* key : {"Maths", "How to Order", "m27", "m0", "m28", "Test"}) {
         QTest::addRow("%s", key) << false << false;
     }
-    QTest::addRow("Test") << true << false; // the root's page stays
 }
 
 void FormQnHelpScoresTest::progressOpensFromTheTreesRootPage() {

@@ -117,7 +117,7 @@ void FormQnReviewTest::reviewAfterEachEndByKeys_data() {
                                              "Right, 2 seconds"}
                               << "1 right, 1 wrong, 1 skipped, 0 not reached" << 2;
     QTest::addRow("time up") << EndCase{"w", EndCase::TimeUp}
-                             << QStringList{"Wrong, 2 seconds", "Not reached, 59 seconds on it",
+                             << QStringList{"Wrong, 2 seconds", "Not reached, 89 seconds on it",
                                             "Not reached"}
                              << "0 right, 1 wrong, 0 skipped, 2 not reached" << 3;
     QTest::addRow("quit") << EndCase{"r", EndCase::Quit}
