@@ -43,6 +43,8 @@ private slots:
     void openWhileOpenKeepsTheWindowAsItIs();
     void missingFacePicturesGiveThePlaceholder();
     void windowClosesWithTheKeeperOfItsRecords();
+    void onlyTheTitleBarMovesTheWindow_data();
+    void onlyTheTitleBarMovesTheWindow();
 };
 
 void FormFlashCardTest::initTestCase() {
@@ -313,6 +315,36 @@ void FormFlashCardTest::windowClosesWithTheKeeperOfItsRecords() {
     QCOMPARE(FormFlashCard::current(), nullptr);
     processDeletions();
     QVERIFY(window.isNull());
+}
+
+void FormFlashCardTest::onlyTheTitleBarMovesTheWindow_data() {
+    QTest::addColumn<bool>("cardPage");
+    QTest::addColumn<QPoint>("grip");
+    QTest::addColumn<bool>("moves");
+    const int titleBottom = LayoutQt::rect(Layout::FormFlashCard::titleBar).bottom();
+    for (const bool cardPage : {false, true}) {
+        const char* page = cardPage ? "card page" : "opening page";
+        QTest::addRow("%s, title bar, top row", page) << cardPage << QPoint(150, Outline::cutTop) << true;
+        QTest::addRow("%s, title bar, last row", page) << cardPage << QPoint(150, titleBottom) << true;
+        QTest::addRow("%s, just below the title bar", page)
+            << cardPage << QPoint(150, titleBottom + 1) << false;
+        QTest::addRow("%s, the page", page) << cardPage << QPoint(150, 200) << false;
+    }
+}
+
+// The pages lie over the title bar's lower rows and pass presses on to the window.
+void FormFlashCardTest::onlyTheTitleBarMovesTheWindow() {
+    QFETCH(bool, cardPage);
+    QFETCH(QPoint, grip);
+    QFETCH(bool, moves);
+    FormFlashCard* window = open();
+    if (cardPage) {
+        click(control("LabelShowCards"));
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    verifyDrag(window, grip, QPoint(40, 25), moves);
+    QCOMPARE(control("PicFlash")->isVisible(), cardPage);
+    QCOMPARE(FormFlashCard::current(), window);
 }
 
 QTEST_MAIN(FormFlashCardTest)

@@ -6,6 +6,7 @@
 #include "FlashCardDrawing.h"
 #include "ImageFiles.h"
 #include "LayoutQt.h"
+#include "Outline.h"
 #include "SideWindow.h"
 #include "SideWindowsLayout.h"
 #include "TextLayer.h"
@@ -34,14 +35,15 @@ const QString studyPicture = QStringLiteral(":/pictures/flash_study.jpg");
 QPointer<FormFlashCard> FormFlashCard::current_;
 
 FormFlashCard::FormFlashCard(PlayerRecords& records, Now now)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), records_(records), deck_(records),
-      now_(std::move(now)), settings_(DeckSettings::read(records.settings())) {
+    : records_(records), deck_(records), now_(std::move(now)),
+      settings_(DeckSettings::read(records.settings())) {
     SideWindow::prepare(this, QStringLiteral("FormFlashCard"), QStringLiteral("Flash Cards"),
                         LayoutQt::size(L::window));
     ControlKit::setBackground(this, background);
     // The card page's keys come to the window; Tab passes it by for the opening page's controls.
     setFocusPolicy(Qt::ClickFocus);
-    titleStrip_ = compiledPicture(QStringLiteral(":/pictures/flash_title.bmp"), titleSize);
+    setSkin(compiledPicture(QStringLiteral(":/pictures/flash_title.bmp"), titleSize).toImage());
+    setCaptionBar(Outline::cutTop, LayoutQt::rect(L::titleBar).height());
 
     PicFirstFlash = ControlKit::place<QLabel>(this, L::PicFirstFlash);
     ControlKit::setBackground(PicFirstFlash, background);
@@ -290,9 +292,4 @@ void FormFlashCard::keyPressEvent(QKeyEvent* event) {
 void FormFlashCard::message(const QString& text, QMessageBox::StandardButtons buttons,
                             std::function<void()> onYes) {
     SideWindow::message(this, QStringLiteral("FlashCardMessage"), text, buttons, std::move(onYes));
-}
-
-void FormFlashCard::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    QPainter(this).drawPixmap(0, 0, titleStrip_);
 }
