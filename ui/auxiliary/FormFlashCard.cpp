@@ -247,11 +247,8 @@ void FormFlashCard::showCard(std::size_t index) {
     refreshCard();
 }
 
+// Esc is the side windows' own: it closes the window before the key comes here.
 void FormFlashCard::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
     if (!cardPageShown()) {
         QWidget::keyPressEvent(event);
         return;
