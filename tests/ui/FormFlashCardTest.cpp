@@ -43,8 +43,8 @@ private slots:
     void openWhileOpenKeepsTheWindowAsItIs();
     void missingFacePicturesGiveThePlaceholder();
     void windowClosesWithTheKeeperOfItsRecords();
-    void onlyTheTitleBarMovesTheWindow_data();
-    void onlyTheTitleBarMovesTheWindow();
+    void noDragMovesTheWindow_data();
+    void noDragMovesTheWindow();
 };
 
 void FormFlashCardTest::initTestCase() {
@@ -317,32 +317,28 @@ void FormFlashCardTest::windowClosesWithTheKeeperOfItsRecords() {
     QVERIFY(window.isNull());
 }
 
-void FormFlashCardTest::onlyTheTitleBarMovesTheWindow_data() {
+void FormFlashCardTest::noDragMovesTheWindow_data() {
     QTest::addColumn<bool>("cardPage");
     QTest::addColumn<QPoint>("grip");
-    QTest::addColumn<bool>("moves");
     const int titleBottom = LayoutQt::rect(Layout::FormFlashCard::titleBar).bottom();
     for (const bool cardPage : {false, true}) {
         const char* page = cardPage ? "card page" : "opening page";
-        QTest::addRow("%s, title bar, top row", page) << cardPage << QPoint(150, Outline::cutTop) << true;
-        QTest::addRow("%s, title bar, last row", page) << cardPage << QPoint(150, titleBottom) << true;
-        QTest::addRow("%s, just below the title bar", page)
-            << cardPage << QPoint(150, titleBottom + 1) << false;
-        QTest::addRow("%s, the page", page) << cardPage << QPoint(150, 200) << false;
+        QTest::addRow("%s, title bar, top row", page) << cardPage << QPoint(150, Outline::cutTop);
+        QTest::addRow("%s, title bar, last row", page) << cardPage << QPoint(150, titleBottom);
+        QTest::addRow("%s, the page", page) << cardPage << QPoint(150, 200);
     }
 }
 
-// The pages lie over the title bar's lower rows and pass presses on to the window.
-void FormFlashCardTest::onlyTheTitleBarMovesTheWindow() {
+// Unlike the main and poster windows, the flash cards stay where they open, wherever they are dragged.
+void FormFlashCardTest::noDragMovesTheWindow() {
     QFETCH(bool, cardPage);
     QFETCH(QPoint, grip);
-    QFETCH(bool, moves);
     FormFlashCard* window = open();
     if (cardPage) {
         click(control("LabelShowCards"));
     }
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    verifyDrag(window, grip, QPoint(40, 25), moves);
+    verifyDrag(window, grip, QPoint(40, 25), false);
     QCOMPARE(control("PicFlash")->isVisible(), cardPage);
     QCOMPARE(FormFlashCard::current(), window);
 }

@@ -6,7 +6,6 @@
 #include "FlashCardDrawing.h"
 #include "ImageFiles.h"
 #include "LayoutQt.h"
-#include "Outline.h"
 #include "SideWindow.h"
 #include "SideWindowsLayout.h"
 #include "TextLayer.h"
@@ -43,7 +42,7 @@ FormFlashCard::FormFlashCard(PlayerRecords& records, Now now)
     // The card page's keys come to the window; Tab passes it by for the opening page's controls.
     setFocusPolicy(Qt::ClickFocus);
     setSkin(compiledPicture(QStringLiteral(":/pictures/flash_title.bmp"), titleSize).toImage());
-    setCaptionBar(Outline::cutTop, LayoutQt::rect(L::titleBar).height());
+    // No caption bar: this window stays where it opens, as its outline cuts the system title bar away.
 
     PicFirstFlash = ControlKit::place<QLabel>(this, L::PicFirstFlash);
     ControlKit::setBackground(PicFirstFlash, background);
