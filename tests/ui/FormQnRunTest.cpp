@@ -222,7 +222,10 @@ void FormQnRunTest::everyPictureModuleShowsItsPicture() {
     QVERIFY(h.control("FrameImageQN")->isVisible());
     QCOMPARE(shownColour(h.control<QLabel>("ImageQn")), questionPictureColour(0));
     QCOMPARE(h.text("LabelQn"), QString::fromStdString(row[FieldQuestion]));
-    QCOMPARE(h.control<QRadioButton>("Option4")->text(), QString::fromStdString(row[FieldOption4]));
+    // An option that is the letter of the picture stands as its letter alone.
+    const QString caption = QString::fromStdString(row[FieldOption4]);
+    QCOMPARE(h.control<QRadioButton>("Option4")->text(),
+             caption == QStringLiteral("D") ? QString() : caption);
 }
 
 void FormQnRunTest::nextWithoutAnOptionKeepsTheQuestion() {
