@@ -49,6 +49,19 @@ bool counted(const NumberRule& rule, std::string_view word) {
     return true;
 }
 
+// Whether `rule` writes `word` as `code`; most rules part from it at the first letter.
+bool writes(const NumberRule& rule, std::string_view word, std::string_view code) {
+    std::size_t at = 0;
+    for (const char c : word) {
+        const std::string number = std::to_string(numberOf(rule, placeOf(c, rule.fromZ)));
+        if (code.compare(at, number.size(), number) != 0) {
+            return false;
+        }
+        at += number.size();
+    }
+    return at == code.size();
+}
+
 bool fits(const NumberRule& rule, std::string_view word) {
     return counted(rule, word) && codeOf(rule, word).size() <= longestOption;
 }
@@ -66,7 +79,7 @@ std::set<std::string> readings(std::string_view first, const std::string& exampl
                 for (int times = 1; times <= 5; ++times) {
                     for (int plus = -9; plus <= 9; ++plus) {
                         const NumberRule rule{fromZ, squared, times, plus};
-                        if (codeOf(rule, back ? firstBack : first) == example) {
+                        if (writes(rule, back ? firstBack : first, example)) {
                             codes.insert(codeOf(rule, back ? secondBack : second));
                         }
                     }
