@@ -13,7 +13,7 @@ namespace {
 // What an option button shows whole.
 constexpr std::size_t longestOption = 10;
 
-// A letter's number: its place (from A or from Z), squared or not, times a whole number, plus one.
+// A letter's number: its place (from A or from Z), squared or not, times a whole number, plus another.
 struct NumberRule {
     bool fromZ = false;
     bool squared = false;
