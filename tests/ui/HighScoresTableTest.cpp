@@ -5,7 +5,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -48,14 +48,15 @@ void HighScoresTableTest::everyTextStaysWholeInItsColumn() {
     FormHighScores window(records);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* table = window.findChild<QTableWidget*>("TableHighScores");
-    QCOMPARE(table->rowCount(), int(runs.size()));
+    auto* table = window.findChild<QTableView*>("TableHighScores");
+    const QAbstractItemModel* model = table->model();
+    QCOMPARE(model->rowCount(), int(runs.size()));
     const QFontMetrics metrics(table->font());
-    for (int column = 1; column < table->columnCount(); ++column) {
+    for (int column = 1; column < model->columnCount(); ++column) {
         const int width = table->columnWidth(column);
         QVERIFY(width >= table->horizontalHeader()->sectionSizeHint(column));
-        for (int row = 0; row < table->rowCount(); ++row) {
-            const QString text = table->item(row, column)->text();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, column).data().toString();
             QVERIFY2(width >= metrics.horizontalAdvance(text) + cellRoom,
                      qPrintable(QStringLiteral("\"%1\" in a column %2 wide").arg(text).arg(width)));
         }
@@ -63,7 +64,7 @@ void HighScoresTableTest::everyTextStaysWholeInItsColumn() {
     // Cleared, the columns go back to their headers' widths.
     records.clearScores();
     window.refresh();
-    for (int column = 1; column < table->columnCount(); ++column) {
+    for (int column = 1; column < model->columnCount(); ++column) {
         QCOMPARE(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column));
     }
 }
