@@ -1,5 +1,6 @@
 // The High Scores table sizes its columns from the widest text of each, once a refresh, rather than
-// measuring every cell: whatever the kept values, every text stays whole in its column.
+// measuring every cell: whatever the kept values, every text stays whole in its column. And it is for
+// reading: no cell is current until the player moves to one.
 #include "FormHighScores.h"
 #include "SessionRecords.h"
 
@@ -21,6 +22,7 @@ class HighScoresTableTest : public QObject {
 private slots:
     void everyTextStaysWholeInItsColumn_data();
     void everyTextStaysWholeInItsColumn();
+    void noCellIsCurrentUntilThePlayerMoves();
 };
 
 void HighScoresTableTest::everyTextStaysWholeInItsColumn_data() {
@@ -67,6 +69,25 @@ void HighScoresTableTest::everyTextStaysWholeInItsColumn() {
     for (int column = 1; column < model->columnCount(); ++column) {
         QCOMPARE(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column));
     }
+}
+
+// Tab brings the focus to the table without making a cell current; an arrow then does, and a refresh
+// (as after Clear) leaves none current again.
+void HighScoresTableTest::noCellIsCurrentUntilThePlayerMoves() {
+    SessionRecords records(RecordsSnapshot{
+        {{0, 0, 20, 2, 0, 0, 14, "2026-04-12"}, {0, 1, -7, 0, 1, 1, 3, "2026-05-09"}}, {}, {}, {}, {}});
+    FormHighScores window(records);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* table = window.findChild<QTableView*>("TableHighScores");
+    table->setFocus(Qt::TabFocusReason);
+    QVERIFY(table->hasFocus());
+    QVERIFY(!table->currentIndex().isValid());
+    QTest::keyClick(table, Qt::Key_Down);
+    QVERIFY(table->currentIndex().isValid());
+    window.refresh();
+    QVERIFY(!table->currentIndex().isValid());
 }
 
 QTEST_MAIN(HighScoresTableTest)
