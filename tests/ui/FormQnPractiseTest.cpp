@@ -103,6 +103,27 @@ private slots:
         scores->close();
     }
 
+    // Left open beside the main window, where a run has started since: looked at again, the control
+    // is off and says why.
+    void followsARunStartedSinceItOpened() {
+        Harness h;
+        keepTwoWeakModules(h.records);
+        FormProgress* window = openFromRootPage(h);
+        QVERIFY(window != nullptr);
+        auto* practise = window->findChild<QPushButton*>(QStringLiteral("ButtonPractise"));
+        QVERIFY(practise->isEnabled());
+        h.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.form));
+        h.startRun(QStringLiteral("m19"));
+        QCOMPARE(h.state().phase, Phase::QuestionShown);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY(!practise->isEnabled());
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LabelPractiseReason"))->text(),
+                 QStringLiteral("Finish the run on screen first."));
+        window->close();
+    }
+
     // Nothing answered often enough: the control stays off, with the reason under the list.
     void hasNothingToPractiseWithoutTenAnswers() {
         Harness h;
