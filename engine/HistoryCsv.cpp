@@ -90,9 +90,10 @@ std::string row(const HistoryRow& row) {
     const AnswerRecord& answer = row.answer;
     char seconds[32] = {};
     std::snprintf(seconds, sizeof seconds, "%.1f", answer.seconds);
-    return line({std::to_string(row.run.id), localTime(row.run.startedAt), std::to_string(row.run.module),
-                 std::to_string(row.run.level), std::to_string(row.run.length), endName(row.run.end),
-                 std::to_string(answer.position + 1), answer.question, localTime(answer.answeredAt),
+    return line({std::to_string(row.run.id), localTime(row.run.startedAt),
+                 std::to_string(answer.module.value_or(row.run.module)), std::to_string(row.run.level),
+                 std::to_string(row.run.length), endName(row.run.end), std::to_string(answer.position + 1),
+                 answer.question, localTime(answer.answeredAt),
                  answer.chosen ? std::string(1, static_cast<char>('A' + *answer.chosen)) : std::string(),
                  markName(answer.mark), seconds});
 }

@@ -1,12 +1,8 @@
 #include "QuizGame.h"
 
-#include "FlashDeck.h"
 #include "MixedTest.h"
 #include "ModuleCatalogue.h"
-#include "PracticeRandom.h"
-#include "QuestionGenerator.h"
 #include "RunQuestions.h"
-#include "RunSummary.h"
 
 #include <algorithm>
 #include <cassert>
@@ -16,15 +12,6 @@
 namespace {
 
 constexpr char carriageReturn = '\r';
-
-// The player's own cards join the deck's meaning questions as they join its flash cards.
-std::vector<FlashCard> vocabularyDeck(const PlayerRecords& records) {
-    std::vector<FlashCard> deck = builtInDeck();
-    for (const OwnCard& own : records.ownCards()) {
-        deck.push_back({own.word, {}, own.meaning, own.example, true});
-    }
-    return deck;
-}
 
 // The kept run length where it is one the player can choose, else the run of two.
 int keptRunLength(const PlayerRecords& records) {
@@ -45,7 +32,8 @@ int keptRunLength(const PlayerRecords& records) {
 QuizGame::QuizGame(GameView& view, const QuestionBank& bank, RandomSource& random, PlayerRecords& records,
                    Today today, Now now)
     : view_(view), bank_(bank), random_(random), records_(records), today_(std::move(today)),
-      keeper_(records, today_, std::move(now)), questionsPerRun_(keptRunLength(records)) {
+      keeper_(records, today_, std::move(now)), draw_(bank, random, records),
+      questionsPerRun_(keptRunLength(records)) {
     state_.questionCount = questionsPerRun_;
     state_.secondsAllowed = RunState::secondsFor(questionsPerRun_);
     state_.secondsLeft = state_.secondsAllowed;
@@ -57,6 +45,7 @@ void QuizGame::Form_Load() {
     state_.position = 0;
     state_.module.reset();
     state_.mixedTest = false;
+    state_.practised.clear();
     state_.secondsAllowed = secondsForNextRun();
     state_.secondsLeft = state_.secondsAllowed;
     draw();
@@ -68,32 +57,12 @@ void QuizGame::setScoreValues() {
     state_.wrongPoints = levelWrongPoints(level);
 }
 
-void QuizGame::Random(std::int32_t lower, std::int32_t upper) {
-    const int count = state_.questionCount;
-    // Every position needs a slot of its own.
-    assert(upper - lower + 1 >= count);
-    questionOrder_.assign(static_cast<std::size_t>(count), 0);
-    for (int i = 0; i < count;) {
-        int j = 0;
-        random_.reseed();
-        const float r = random_.next();
-        const auto d = static_cast<std::int16_t>(
-            std::floor(static_cast<double>(r) * (static_cast<double>(upper) - lower + 1) + lower));
-        while (j != i && questionOrder_[static_cast<std::size_t>(j)] != d - 1) {
-            ++j;
-        }
-        if (j == i) {
-            questionOrder_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(d - 1);
-            ++i;
-        }
-    }
-}
-
 void QuizGame::getModule() {
     const std::string key = view_.selectedNodeKey();
     state_.module = moduleNumber(key);
     const CatalogueEntry* entry = findCatalogueEntry(key);
     state_.mixedTest = entry != nullptr && entry->kind == NodeKind::Test;
+    state_.practised.clear();
     state_.level = view_.selectedLevel();
 }
 
@@ -129,95 +98,6 @@ void QuizGame::setQuestionsPerRun(int count) {
     if (!state_.inRun()) {
         InitTimer(); // the time field tells what the next run gets
     }
-}
-
-std::vector<Question> QuizGame::drawQuestions() {
-    const std::int16_t module = *state_.module;
-    const RunSource source = runSource(module);
-    if (source == RunSource::Generated) {
-        return fresh_.run(module, state_.level, freshSeed(random_), questionsPerRun_);
-    }
-    const int rows = bankRowCount(bank_, module, state_.level);
-    state_.questionCount = std::min(questionsPerRun_, rows);
-    std::vector<Question> run;
-    if (state_.questionCount > 0) {
-        Random(1, rows);
-        const bool picture = isPictureModule(view_.selectedNodeKey());
-        for (const std::int16_t slot : questionOrder_) {
-            run.push_back(bankQuestion(bank_, module, state_.level, slot, picture));
-        }
-    }
-    if (source == RunSource::BankAndVocabulary && questionsPerRun_ > rows) {
-        const std::uint64_t seed = freshSeed(random_);
-        for (Question& made :
-             vocabularyRun(vocabularyDeck(records_), module, state_.level, seed, questionsPerRun_ - rows)) {
-            run.push_back(std::move(made));
-        }
-        // The bank's rows among the deck's questions, not always first.
-        PracticeRandom order(seed);
-        order.shuffle(run);
-    }
-    return run;
-}
-
-void QuizGame::startRun() {
-    getModule();
-    assert((state_.module || state_.mixedTest) && "a run is started only from a quiz module or the test");
-    if (!state_.module && !state_.mixedTest) {
-        return;
-    }
-    std::vector<Question> questions =
-        state_.mixedTest ? MixedTest::draw(bank_, state_.level, freshSeed(random_)) : drawQuestions();
-    if (questions.empty()) {
-        return; // nothing to ask at this level
-    }
-    // Read once: ticking or unticking the box during a run changes nothing in that run.
-    state_.timed = view_.timeConstraint();
-    state_.questions = std::move(questions);
-    state_.retry = false;
-    beginRun();
-}
-
-void QuizGame::startRetry() {
-    if (state_.phase != Phase::Ended && state_.phase != Phase::TimedOut && state_.phase != Phase::Quit) {
-        return;
-    }
-    const std::vector<std::size_t> again = RunSummary::mistakes(state_);
-    if (again.empty()) {
-        return;
-    }
-    std::vector<Question> questions;
-    for (const std::size_t at : again) {
-        questions.push_back(state_.questions[at]);
-    }
-    state_.questions = std::move(questions);
-    state_.timed = view_.timeConstraint();
-    // The level the mistakes were made at, whatever level option was clicked since.
-    state_.rightPoints = levelRightPoints(state_.level);
-    state_.wrongPoints = levelWrongPoints(state_.level);
-    state_.retry = true;
-    beginRun();
-}
-
-void QuizGame::beginRun() {
-    const auto count = state_.questions.size();
-    state_.questionCount = static_cast<int>(count);
-    state_.secondsAllowed =
-        state_.mixedTest ? MixedTest::seconds : RunState::secondsFor(static_cast<int>(count));
-    state_.position = 0;
-    state_.marks.assign(count, Mark::NotReached);
-    state_.chosen.assign(count, RunState::noChoice);
-    state_.secondsSpent.assign(count, 0);
-    state_.choice = RunState::noChoice;
-    state_.score = 0;
-    state_.rightCount = 0;
-    state_.wrongCount = 0;
-    state_.skippedCount = 0;
-    state_.secondsLeft = state_.secondsAllowed;
-    state_.phase = Phase::QuestionShown;
-    keeper_.open(state_);
-    draw();
-    display();
 }
 
 void QuizGame::chooseAnswer(int option) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FreshQuestions.h"
 #include "GameView.h"
 #include "PlayerRecords.h"
 #include "QuestionBank.h"
 #include "RandomSource.h"
+#include "RunDraw.h"
 #include "RunKeeper.h"
 #include "RunState.h"
 
@@ -15,9 +15,9 @@
 #include <vector>
 
 // The rules of a run: questions of the selected module, made fresh or drawn from the bank in a new
-// order, or the Test node's mixed test; each answer scored by the level's points, within 30 seconds a
-// question. The game keeps its RunState, changes it only in the
-// operations below and has the window draw it after each change.
+// order, the Test node's mixed test, or a practise run of chosen modules; each answer scored by the level's
+// points, within 30 seconds a question. The game keeps its RunState, changes it only in the operations below
+// and has the window draw it after each change.
 class QuizGame {
 public:
     static constexpr const char* noTimeLimitText = "No limit";
@@ -61,6 +61,10 @@ public:
     // After a run has ended, however it ended: a run of its questions marked wrong, skipped or not
     // reached, at the same level. Its answers are kept as any run's; its score is no best run.
     void startRetry();
+    // Outside a run: a run of the chosen length that draws from `modules` in turn (the weakest ones the
+    // progress window lists), at the selected level and on the clock of a module's run. Kept as a run
+    // of no module, so that it makes no best run, while each answer counts for its own module.
+    void startPractise(const std::vector<std::int16_t>& modules);
     // The option (0 to 3) the player selected for the question on screen.
     void chooseAnswer(int option);
     void submitAnswer();
@@ -101,6 +105,6 @@ private:
     RunKeeper keeper_;
     RunState state_;
     std::vector<std::int16_t> questionOrder_; // bank slots in the order the run asks them
-    FreshQuestions fresh_;
+    RunDraw draw_;
     int questionsPerRun_ = RunState::defaultQuestionCount;
 };

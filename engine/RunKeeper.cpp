@@ -33,7 +33,8 @@ void RunKeeper::open(const RunState& state) {
     RunRecord run;
     run.startedAt = epochSeconds(shownAt_);
     run.day = today_();
-    run.module = state.mixedTest ? RunRecord::mixedTest : state.module.value_or(0);
+    mixed_ = state.mixedRun();
+    run.module = mixed_ ? RunRecord::mixedTest : state.module.value_or(0);
     run.level = static_cast<std::int16_t>(state.level);
     run.length = static_cast<std::int16_t>(state.questions.size());
     runId_ = records_.openRun(run);
@@ -68,6 +69,9 @@ void RunKeeper::keepAs(const RunState& state, std::size_t position, AnswerMark m
     answer.answeredAt = epochSeconds(now_());
     answer.day = today_();
     answer.question = state.questions[position].id.text();
+    if (mixed_) {
+        answer.module = state.questions[position].id.module;
+    }
     if (const int chosen = state.chosen[position]; chosen != RunState::noChoice) {
         answer.chosen = static_cast<std::int8_t>(chosen);
     }

@@ -39,5 +39,6 @@ private:
     Today today_;
     Now now_;
     std::optional<std::int64_t> runId_; // the open run's
+    bool mixed_ = false;                // its answers name their own modules
     std::chrono::system_clock::time_point shownAt_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 // How a run ended. A run stays Open while it goes on, and for good where the program stopped in its
 // middle; what was answered by then is kept all the same.
@@ -16,7 +17,8 @@ struct RunRecord {
     std::int64_t id = 0;        // given by PlayerRecords::openRun
     std::int64_t startedAt = 0; // seconds since the epoch
     std::string day;            // the player's day when it started, as YYYY-MM-DD
-    // The module played; the Test node's mixed test, whose questions span modules, keeps mixedTest.
+    // The module played; a run whose questions span modules (the Test node's test, a practise run)
+    // keeps mixedTest, and each of its answers names its own module.
     static constexpr std::int16_t mixedTest = -1;
     std::int16_t module = 0;
     std::int16_t level = 0;
@@ -26,6 +28,13 @@ struct RunRecord {
 
 // One question of a run, answered, skipped or not reached.
 struct AnswerRecord {
+    AnswerRecord() = default;
+    // Every field but `module`, in their order: an answer of a run of one module.
+    AnswerRecord(std::int64_t runId, std::int16_t position, std::int64_t answeredAt, std::string day,
+                 std::string question, std::optional<std::int8_t> chosen, AnswerMark mark, double seconds)
+        : runId(runId), position(position), answeredAt(answeredAt), day(std::move(day)),
+          question(std::move(question)), chosen(chosen), mark(mark), seconds(seconds) {}
+
     std::int64_t runId = 0;
     std::int16_t position = 0;         // 0 for the run's first question
     std::int64_t answeredAt = 0;       // seconds since the epoch
@@ -34,6 +43,8 @@ struct AnswerRecord {
     std::optional<std::int8_t> chosen; // 0 to 3 for options A to D; none when skipped or not reached
     AnswerMark mark = AnswerMark::NotReached;
     double seconds = 0; // spent on the question
+    // The question's module where the run spans modules; none: the run's.
+    std::optional<std::int16_t> module;
 };
 
 // An answer with the run it belongs to: one row of the history.

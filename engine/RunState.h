@@ -42,6 +42,8 @@ struct RunState {
     int questionCount = defaultQuestionCount;
     // The Test node's mixed test rather than a module's run; its questions span the quiz modules.
     bool mixedTest = false;
+    // The modules a practise run draws from, weakest first; empty for any other run.
+    std::vector<std::int16_t> practised;
     // The questions of the run, copied when it starts; later ones need no bank.
     std::vector<Question> questions;
     // The question on screen; questions.size() once the last one is answered.
@@ -64,6 +66,8 @@ struct RunState {
     // The run replays the mistakes of the run before: its answers are kept, its score is not a best run.
     bool retry = false;
 
+    // The run's questions span modules: the Test node's test or a practise run.
+    bool mixedRun() const { return mixedTest || !practised.empty(); }
     // A question is on screen waiting for an answer, or its answer is being shown.
     bool inRun() const { return phase == Phase::QuestionShown || phase == Phase::Answered; }
     // The question on screen, or nullptr.

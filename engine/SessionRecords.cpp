@@ -157,7 +157,10 @@ std::vector<ModuleProgress> SessionRecords::progressByModule() const {
     std::map<std::pair<std::int16_t, std::int16_t>, Tally> tallies;
     for (const AnswerRecord& answer : answers_) {
         const RunRecord& run = *runOf(answer.runId);
-        tallies[{run.module, run.level}].add(answer);
+        const std::int16_t module = answer.module.value_or(run.module);
+        if (module >= 0) { // a mixed run's answers that name no module count for none, as in the file
+            tallies[{module, run.level}].add(answer);
+        }
     }
     std::vector<ModuleProgress> progress;
     for (const auto& [key, tally] : tallies) {

@@ -59,20 +59,26 @@ std::int64_t openRun(SQLite::Database& db, const RunRecord& run) {
 void recordAnswer(SQLite::Database& db, const AnswerRecord& answer) {
     SQLite::Statement add(db,
                           "INSERT OR REPLACE INTO answers (run_id, position, answered_at, day, module, "
-                          "level, question, chosen, mark, seconds) SELECT id, ?, ?, ?, module, level, ?, ?, "
-                          "?, ? FROM runs WHERE id = ?");
+                          "level, question, chosen, mark, seconds) SELECT id, ?, ?, ?, coalesce(?, module), "
+                          "level, ?, ?, ?, ? FROM runs WHERE id = ?");
     add.bind(1, answer.position);
     add.bind(2, answer.answeredAt);
     add.bind(3, answer.day);
-    add.bind(4, answer.question);
-    if (answer.chosen) {
-        add.bind(5, *answer.chosen);
+    // An answer of a run that spans modules is counted for the module of its question.
+    if (answer.module) {
+        add.bind(4, *answer.module);
     } else {
-        add.bind(5);
+        add.bind(4);
     }
-    add.bind(6, static_cast<int>(answer.mark));
-    add.bind(7, answer.seconds);
-    add.bind(8, answer.runId);
+    add.bind(5, answer.question);
+    if (answer.chosen) {
+        add.bind(6, *answer.chosen);
+    } else {
+        add.bind(6);
+    }
+    add.bind(7, static_cast<int>(answer.mark));
+    add.bind(8, answer.seconds);
+    add.bind(9, answer.runId);
     add.exec();
 }
 
@@ -141,11 +147,11 @@ std::vector<DayProgress> progressByDay(SQLite::Database& db, const std::string& 
 }
 
 void history(SQLite::Database& db, const std::function<void(const HistoryRow&)>& row) {
-    SQLite::Statement rows(db,
-                           "SELECT r.id, r.started_at, r.day, r.module, r.level, r.length, r.ended, "
-                           "a.position, a.answered_at, a.day, a.question, a.chosen, a.mark, a.seconds "
-                           "FROM answers a JOIN runs r ON r.id = a.run_id WHERE length(r.day) <= 10 AND "
-                           "length(a.day) <= 10 AND length(a.question) <= ? ORDER BY a.run_id, a.position");
+    SQLite::Statement rows(
+        db, "SELECT r.id, r.started_at, r.day, r.module, r.level, r.length, r.ended, "
+            "a.position, a.answered_at, a.day, a.question, a.chosen, a.mark, a.seconds, a.module "
+            "FROM answers a JOIN runs r ON r.id = a.run_id WHERE length(r.day) <= 10 AND "
+            "length(a.day) <= 10 AND length(a.question) <= ? ORDER BY a.run_id, a.position");
     rows.bind(1, longestQuestion);
     while (rows.executeStep()) {
         const std::int64_t module = rows.getColumn(3).getInt64();
@@ -157,9 +163,12 @@ void history(SQLite::Database& db, const std::function<void(const HistoryRow&)>&
         const std::int64_t option = rows.getColumn(11).getInt64();
         const std::int64_t mark = rows.getColumn(12).getInt64();
         const double seconds = rows.getColumn(13).getDouble();
-        if (!within(module, 0, int16Max) || !within(level, 0, 2) || !within(length, 1, int16Max) ||
-            !within(ended, 0, 3) || !within(position, 0, length - 1) || (chosen && !within(option, 0, 3)) ||
-            !within(mark, 0, 3) || !(seconds >= 0 && seconds <= longestSeconds)) {
+        const std::int64_t ownModule = rows.getColumn(14).getInt64();
+        const bool mixed = module == RunRecord::mixedTest;
+        if (!within(module, RunRecord::mixedTest, int16Max) || (mixed && !within(ownModule, 0, int16Max)) ||
+            !within(level, 0, 2) || !within(length, 1, int16Max) || !within(ended, 0, 3) ||
+            !within(position, 0, length - 1) || (chosen && !within(option, 0, 3)) || !within(mark, 0, 3) ||
+            !(seconds >= 0 && seconds <= longestSeconds)) {
             continue;
         }
         HistoryRow kept;
@@ -177,6 +186,9 @@ void history(SQLite::Database& db, const std::function<void(const HistoryRow&)>&
         }
         kept.answer.mark = static_cast<AnswerMark>(mark);
         kept.answer.seconds = seconds;
+        if (mixed) {
+            kept.answer.module = static_cast<std::int16_t>(ownModule);
+        }
         row(kept);
     }
 }

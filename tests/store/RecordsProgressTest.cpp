@@ -168,6 +168,30 @@ TEST_P(RecordsProgress, everyQuestionOfARunIsKeptAsTheRunGoes) {
     EXPECT_THAT(historyOf(*records), SizeIs(5));
 }
 
+// A run across modules is kept under none, so that it makes no best run; each of its answers counts for
+// the module it names, in the progress and in the history.
+TEST_P(RecordsProgress, anAnswerOfAMixedRunCountsForItsOwnModule) {
+    auto records = open();
+    const std::int64_t run = records->openRun(runOf(RunRecord::mixedTest, 1, 3, "2026-06-01"));
+    const std::int16_t modules[] = {19, 1, 19};
+    for (std::int16_t at = 0; at < 3; ++at) {
+        AnswerRecord kept =
+            answer(run, at, "2026-06-01", at == 1 ? AnswerMark::Wrong : AnswerMark::Right, 0, 4);
+        kept.module = modules[at];
+        records->recordAnswer(kept);
+    }
+    records->closeRun(run, RunEnd::Finished);
+    EXPECT_THAT(byModule(*records), ElementsAre("1/1: 1 answered, 0 right, 0 skipped, 0 not reached, 4 s",
+                                                "19/1: 2 answered, 2 right, 0 skipped, 0 not reached, 4 s"));
+    std::vector<int> named;
+    records->history([&named](const HistoryRow& row) {
+        EXPECT_EQ(row.run.module, RunRecord::mixedTest);
+        named.push_back(row.answer.module.value_or(-2));
+    });
+    EXPECT_THAT(named, ElementsAre(19, 1, 19));
+    EXPECT_THAT(records->bestRuns(), IsEmpty());
+}
+
 TEST_P(RecordsProgress, aReviewKeepsTheCardsScheduleAndItsLineInTheLog) {
     auto records = open();
     reviewTwoCards(*records);

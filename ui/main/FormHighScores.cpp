@@ -108,7 +108,8 @@ FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent, const Me
     progress->setObjectName(QStringLiteral("ButtonProgress"));
     progress->setAutoDefault(false);
     // Owned by this dialog: it is modal, so a window of the main window's would wait behind it.
-    connect(progress, &QPushButton::clicked, this, [this] { openProgress(records_, this, {}); });
+    connect(progress, &QPushButton::clicked, this,
+            [this] { openProgress(records_, this, practise_, runOn_); });
     // The table is for reading: the window opens with the focus on Close, not on a cell.
     buttons->button(QDialogButtonBox::Close)->setFocus();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CentredOnOwner.h"
+#include "FormProgress.h"
 #include "ProgramMessageBox.h"
 
 #include <QDialog>
@@ -23,6 +24,11 @@ public:
 
     // Fills the table anew from the records.
     void refresh();
+    // What the progress window opened from here does with "Practise these".
+    void setPractise(FormProgress::Practise practise, FormProgress::RunOn runOn) {
+        practise_ = std::move(practise);
+        runOn_ = std::move(runOn);
+    }
 
     static const QString clearQuestion;
 
@@ -40,4 +46,6 @@ private:
     QTableView* table_ = nullptr;
     QLabel* empty_ = nullptr;
     QPushButton* clear_ = nullptr;
+    FormProgress::Practise practise_;
+    FormProgress::RunOn runOn_;
 };

@@ -14,8 +14,10 @@
 #include "WeakestModules.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -105,7 +107,12 @@ FormProgress::FormProgress(PlayerRecords& records, QWidget* parent, QDate today)
     weakestText_ = label(this, L::LabelWeakest, QString(), ControlKit::font("Arial", 9.75));
     weakestText_->setWordWrap(true);
     weakestText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    practiseReason_ = label(this, L::LabelPractiseReason, QString(), ControlKit::font("Arial", 8.25));
+    practiseReason_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ControlKit::setTextColour(practiseReason_, accent);
     practiseButton_ = button(this, L::ButtonPractise, QStringLiteral("Practise these"));
+    // Enter on it starts the run, as a click does; as no default button, Enter elsewhere starts nothing.
+    practiseButton_->installEventFilter(this);
     connect(practiseButton_, &QPushButton::clicked, this, &FormProgress::ButtonPractise_Click);
 
     chart_ = ControlKit::place<ProgressChart>(this, L::PictureProgressChart);
@@ -127,9 +134,29 @@ FormProgress::FormProgress(PlayerRecords& records, QWidget* parent, QDate today)
     refresh();
 }
 
-void FormProgress::setPractise(Practise practise) {
+void FormProgress::setPractise(Practise practise, RunOn runOn) {
     practise_ = std::move(practise);
+    runOn_ = std::move(runOn);
     updatePractise();
+}
+
+bool FormProgress::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == practiseButton_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            practiseButton_->click();
+            return true;
+        }
+    }
+    return CentredOnOwner::eventFilter(watched, event);
+}
+
+void FormProgress::changeEvent(QEvent* event) {
+    CentredOnOwner::changeEvent(event);
+    // A run may have started or ended in the main window while this one stayed open behind it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        updatePractise();
+    }
 }
 
 void FormProgress::refresh() {
@@ -192,11 +219,21 @@ void FormProgress::fillChart() {
 }
 
 void FormProgress::updatePractise() {
-    practiseButton_->setEnabled(practise_ && !weakest_.empty());
+    const bool runOn = runOn_ && runOn_();
+    practiseButton_->setEnabled(practise_ && !weakest_.empty() && !runOn);
+    QString reason;
+    if (practise_ && weakest_.empty()) {
+        reason = QStringLiteral("No module to practise yet.");
+    } else if (practise_ && runOn) {
+        reason = QStringLiteral("Finish the run on screen first.");
+    }
+    practiseReason_->setText(reason);
+    practiseButton_->setAccessibleDescription(reason);
 }
 
 void FormProgress::ButtonPractise_Click() {
-    if (!practise_ || weakest_.empty()) {
+    updatePractise();
+    if (!practiseButton_->isEnabled()) {
         return;
     }
     const Practise practise = practise_;
@@ -255,7 +292,8 @@ void FormProgress::tell(const QString& text) {
     showProgramMessageBox(this, text, MessageButtons::Ok, {QString(), QStringLiteral("ExportFailed")});
 }
 
-FormProgress* openProgress(PlayerRecords& records, QWidget* owner, FormProgress::Practise practise) {
+FormProgress* openProgress(PlayerRecords& records, QWidget* owner, FormProgress::Practise practise,
+                           FormProgress::RunOn runOn) {
     auto* window =
         owner->findChild<FormProgress*>(QStringLiteral("FormProgress"), Qt::FindDirectChildrenOnly);
     if (window == nullptr) {
@@ -263,7 +301,7 @@ FormProgress* openProgress(PlayerRecords& records, QWidget* owner, FormProgress:
     } else if (!window->isVisible()) {
         window->refresh();
     }
-    window->setPractise(std::move(practise));
+    window->setPractise(std::move(practise), std::move(runOn));
     if (window->isVisible()) {
         window->raise();
         window->activateWindow();

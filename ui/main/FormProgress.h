@@ -31,6 +31,8 @@ public:
     using SavePathHook = std::function<QString(QWidget* parent, const QString& suggested)>;
     // Starts a mixed run of `modules`.
     using Practise = std::function<void(std::vector<std::int16_t> modules)>;
+    // Whether a run is being played: a practise run waits for its end.
+    using RunOn = std::function<bool()>;
 
     static constexpr int chartDays = 30;
 
@@ -41,8 +43,9 @@ public:
     void refresh();
     void setMessageHook(MessageHook hook) { messageHook_ = std::move(hook); }
     void setSavePathHook(SavePathHook hook) { savePathHook_ = std::move(hook); }
-    // The control is enabled only while there is a way to practise and a module to practise.
-    void setPractise(Practise practise);
+    // The control is enabled only while there is a way to practise, a module to practise and no run on;
+    // a line under the list says why it is not.
+    void setPractise(Practise practise, RunOn runOn = {});
 
     // The modules "Practise these" starts, weakest first.
     const std::vector<std::int16_t>& weakestModules() const { return weakest_; }
@@ -50,6 +53,10 @@ public:
 public slots:
     void ButtonPractise_Click();
     void ButtonExport_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fillTable(const std::vector<ModuleProgress>& progress);
@@ -65,9 +72,11 @@ private:
     MessageHook messageHook_;
     SavePathHook savePathHook_;
     Practise practise_;
+    RunOn runOn_;
     std::vector<std::int16_t> weakest_;
     QTableWidget* table_ = nullptr;
     QLabel* weakestText_ = nullptr;
+    QLabel* practiseReason_ = nullptr;
     QPushButton* practiseButton_ = nullptr;
     ProgressChart* chart_ = nullptr;
     QPushButton* exportButton_ = nullptr;
@@ -75,5 +84,6 @@ private:
 };
 
 // Opens the one progress window of `owner` over `records`, read afresh, or brings it to the front;
-// "Practise these" calls `practise`.
-FormProgress* openProgress(PlayerRecords& records, QWidget* owner, FormProgress::Practise practise);
+// "Practise these" calls `practise` while `runOn` says no run is on.
+FormProgress* openProgress(PlayerRecords& records, QWidget* owner, FormProgress::Practise practise,
+                           FormProgress::RunOn runOn = {});

@@ -128,6 +128,8 @@ private:
     void openPausing(QDialog* window);
     // The window has closed: a timed question's countdown, paused while it was open, goes on.
     void resumeAfterWindow();
+    // "Practise these" of the progress window: a practise run of `modules` here, outside a run.
+    void practiseWeakest(const std::vector<std::int16_t>& modules);
     // Simple and Complex do what Medium does, for their own level.
     void levelSelected(Level level);
     static QString levelBreadcrumb(Level level);

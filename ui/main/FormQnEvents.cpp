@@ -86,13 +86,28 @@ void FormQn::LabelHighScores_Click() {
     if (highScoresWindow_ == nullptr) {
         // It asks through this window's hook as it stands at each question, not as it stood here.
         highScoresWindow_ = new FormHighScores(records_, this, &messageHook_);
+        highScoresWindow_->setPractise(
+            [this](std::vector<std::int16_t> modules) { practiseWeakest(modules); },
+            [this] { return game_->state().inRun(); });
     }
     highScoresWindow_->refresh();
     openPausing(highScoresWindow_);
 }
 
 void FormQn::LabelProgress_Click() {
-    openProgress(records_, this, {});
+    openProgress(
+        records_, this, [this](std::vector<std::int16_t> modules) { practiseWeakest(modules); },
+        [this] { return game_->state().inRun(); });
+}
+
+void FormQn::practiseWeakest(const std::vector<std::int16_t>& modules) {
+    // High Scores, when the progress window came from there, would hold the run behind it.
+    if (highScoresWindow_ != nullptr && highScoresWindow_->isVisible()) {
+        highScoresWindow_->reject();
+    }
+    raise();
+    activateWindow();
+    game_->startPractise(modules);
 }
 
 void FormQn::openPausing(QDialog* window) {
