@@ -75,15 +75,32 @@ std::vector<double> shownValues(const Chart& chart) {
     return values;
 }
 
-// Bars or a line over a value axis, with the unit beside the axis; `area` starts under the title.
-void paintAxisChart(QPainter& p, const QRect& area, const Chart& chart) {
+// Bars or a line over a value axis, with the unit beside the axis; `area` starts under the title,
+// whose text takes `title`.
+void paintAxisChart(QPainter& p, const QRect& area, const Chart& chart, const QRect& title) {
     const std::vector<double> values = shownValues(chart);
     const int maxValue =
         static_cast<int>(std::max(0L, std::lround(*std::max_element(values.begin(), values.end()))));
     const int step = axisStep(maxValue);
-    const int axisTop = (maxValue / step + 1) * step;
     const QRect plot(area.left() + 58, area.top() + 12, area.width() - 78, area.height() - 40);
+    int axisTop = (maxValue / step + 1) * step;
     auto yOf = [&](double v) { return plot.bottom() - v * plot.height() / axisTop; };
+    const int count = static_cast<int>(values.size());
+    const double slot = double(plot.width()) / count;
+    // Each figure stands over its bar or point, in its slot; one that nearly reaches the axis's top
+    // under the title would stand in the title's text, so the axis goes a step higher then.
+    constexpr int labelRise = 22;
+    auto labelPlace = [&](int i) {
+        const double centre = plot.left() + slot * (i + 0.5);
+        return QRect(int(centre - slot / 2), int(yOf(values[static_cast<std::size_t>(i)])) - labelRise,
+                     int(slot), 18);
+    };
+    for (int i = 0; i < count; ++i) {
+        if (labelPlace(i).intersects(title)) {
+            axisTop += step;
+            break;
+        }
+    }
 
     const QFont small = Style::font(Face::Sans, 11);
     p.save();
@@ -99,8 +116,6 @@ void paintAxisChart(QPainter& p, const QRect& area, const Chart& chart) {
                Style::muted);
     p.restore();
 
-    const int count = static_cast<int>(values.size());
-    const double slot = double(plot.width()) / count;
     const QFont bold = Style::font(Face::Sans, 12, true);
     QPainterPath line;
     p.save();
@@ -120,8 +135,7 @@ void paintAxisChart(QPainter& p, const QRect& area, const Chart& chart) {
         } else {
             i == 0 ? line.moveTo(centre, y) : line.lineTo(centre, y);
         }
-        drawFitted(p, QRect(int(centre - slot / 2), int(y) - 22, int(slot), 18), Qt::AlignCenter,
-                   whole(values[at]), bold, Style::gold);
+        drawFitted(p, labelPlace(i), Qt::AlignCenter, whole(values[at]), bold, Style::gold);
     }
     if (chart.kind == Chart::Kind::Line) {
         p.setPen(QPen(Style::slate, 2.5));
@@ -229,8 +243,12 @@ void paintTable(QPainter& p, const QRect& area, const Chart& chart) {
 
 void paint(QPainter& p, const QRect& area, const Chart& chart) {
     const QRect titleRect(area.left(), area.top() + 4, area.width(), 20);
-    drawFitted(p, titleRect, Qt::AlignHCenter | Qt::AlignVCenter, name(chart.title),
-               Style::font(Face::Sans, 13, true), Style::gold);
+    const QFont titleFont = Style::font(Face::Sans, 13, true);
+    drawFitted(p, titleRect, Qt::AlignHCenter | Qt::AlignVCenter, name(chart.title), titleFont, Style::gold);
+    const int titleWidth = std::min(
+        titleRect.width(), QFontMetrics(titleFont).horizontalAdvance(name(chart.title)) + 2 * elisionMargin);
+    const QRect titleText(titleRect.center().x() - titleWidth / 2, titleRect.top(), titleWidth,
+                          chart.title.empty() ? 0 : titleRect.height());
     if (chart.categories.empty() || chart.series.empty()) {
         return;
     }
@@ -238,7 +256,7 @@ void paint(QPainter& p, const QRect& area, const Chart& chart) {
     switch (chart.kind) {
     case Chart::Kind::Bar:
     case Chart::Kind::Line:
-        paintAxisChart(p, below, chart);
+        paintAxisChart(p, below, chart, titleText);
         break;
     case Chart::Kind::Pie:
         paintPie(p, below, chart);

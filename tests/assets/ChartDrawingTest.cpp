@@ -91,6 +91,8 @@ private slots:
     void longNamesStayInTheirPlaces_data();
     void longNamesStayInTheirPlaces();
     void theQuestionStandsAboveTheChart();
+    void highestFigureStandsUnderTheTitle_data();
+    void highestFigureStandsUnderTheTitle();
 };
 
 void ChartDrawingTest::everyKindDrawsAtBothRatios_data() {
@@ -262,6 +264,32 @@ void ChartDrawingTest::theQuestionStandsAboveTheChart() {
     QVERIFY(firstInkedRow(asked) < firstInkedRow(alone));
     const QImage shown = questionChart(chart, boxSize, 2).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, drawn(chart, 2));
+}
+
+void ChartDrawingTest::highestFigureStandsUnderTheTitle_data() {
+    QTest::addColumn<Chart::Kind>("kind");
+    QTest::addRow("bar") << Chart::Kind::Bar;
+    QTest::addRow("line") << Chart::Kind::Line;
+}
+
+// A figure just under the axis's top, in a chart pressed down by a question of two lines: its label
+// over the bar or point stays clear of the title's text, which shows as it does over low figures.
+void ChartDrawingTest::highestFigureStandsUnderTheTitle() {
+    QFETCH(Chart::Kind, kind);
+    const QString stem =
+        QStringLiteral("By how much did the highest sales exceed the lowest (in lakh rupees)?");
+    Chart low = sample(kind);
+    low.title = "Sales of a shop, 2020 to 2024";
+    low.categories = {"2020", "2021", "2022", "2023", "2024"};
+    low.series = {{"Sales", {10, 12, 11, 9, 10}}};
+    Chart untitled = low;
+    untitled.title.clear();
+    const QImage lowDrawn = drawn(low, 1, stem);
+    const QRect title = difference(lowDrawn, drawn(untitled, 1, stem)).adjusted(-2, -2, 2, 2);
+    QVERIFY(!title.isEmpty());
+    Chart high = low;
+    high.series = {{"Sales", {33, 89, 52, 99, 20}}};
+    QCOMPARE(drawn(high, 1, stem).copy(title), lowDrawn.copy(title));
 }
 
 QTEST_MAIN(ChartDrawingTest)
