@@ -20,6 +20,7 @@ namespace {
 using Style::Face;
 
 constexpr int elisionMargin = 3;
+constexpr int unitNoteHeight = 18;
 
 // Generated figures are whole; a stray fraction is shown rounded rather than as "41.0000001".
 QString whole(double value) {
@@ -171,8 +172,11 @@ void paintPie(QPainter& p, const QRect& area, const Chart& chart) {
     const double total = std::accumulate(values.begin(), values.end(), 0.0);
     const int diameter = std::min(area.height() - 16, 220);
     const QRectF pie(area.left() + 40, area.top() + (area.height() - diameter) / 2.0, diameter, diameter);
-    const int rowHeight = 28;
-    const int legendTop = area.top() + (area.height() - rowHeight * static_cast<int>(values.size())) / 2;
+    // The legend's rows close up in a short place, so that the unit's note under them stays inside it.
+    const int rows = std::max(static_cast<int>(values.size()), 1);
+    const int rowHeight = std::clamp((area.height() - unitNoteHeight) / rows, 20, 28);
+    const int legendTop = std::max(area.top(), std::min(area.top() + (area.height() - rowHeight * rows) / 2,
+                                                        area.bottom() - unitNoteHeight - rowHeight * rows));
     const int legendLeft = static_cast<int>(pie.right()) + 50;
     const QFont bold = Style::font(Face::Sans, 14, true);
     p.save();
@@ -186,8 +190,8 @@ void paintPie(QPainter& p, const QRect& area, const Chart& chart) {
         p.drawPie(pie, static_cast<int>(std::lround(start)), static_cast<int>(std::lround(span)));
         start += span;
         const QRect row(legendLeft, legendTop + static_cast<int>(i) * rowHeight, area.right() - legendLeft,
-                        24);
-        p.fillRect(QRect(row.left(), row.top() + 5, 14, 14), colour);
+                        std::min(rowHeight, 24));
+        p.fillRect(QRect(row.left(), row.center().y() - 6, 14, 14), colour);
         drawFitted(p, row.adjusted(24, 0, -90, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    name(chart.categories[i]), bold, Style::ink);
         drawFitted(p, QRect(row.right() - 150, row.top(), 80, row.height()),
@@ -195,19 +199,25 @@ void paintPie(QPainter& p, const QRect& area, const Chart& chart) {
     }
     p.restore();
     const int legendBottom = legendTop + rowHeight * static_cast<int>(values.size());
-    paintUnitNote(p, QRect(legendLeft, legendBottom, area.right() - legendLeft, 18), chart);
+    paintUnitNote(p, QRect(legendLeft, legendBottom, area.right() - legendLeft, unitNoteHeight), chart);
 }
 
 // One row per series, a column per category, the unit under the table.
 void paintTable(QPainter& p, const QRect& area, const Chart& chart) {
     const int nameWidth = 150;
-    const int rowHeight = 34;
+    const int rows = static_cast<int>(chart.series.size()) + 1;
+    // The rows close up in a short place, so that the table stays under its title and the unit's note
+    // under the table.
+    constexpr int noteSpace = unitNoteHeight + 6;
+    constexpr int titleGap = 6;
+    const int rowHeight = std::clamp((area.height() - noteSpace - titleGap) / rows, 22, 34);
     const int columns = static_cast<int>(chart.categories.size());
     const int columnWidth = std::min(90, (area.width() - 20 - nameWidth) / std::max(columns, 1));
     const int width = nameWidth + columns * columnWidth;
-    const int height = rowHeight * (static_cast<int>(chart.series.size()) + 1);
+    const int height = rowHeight * rows;
     const QRect table(area.left() + (area.width() - width) / 2,
-                      area.top() + (area.height() - height - 24) / 2, width, height);
+                      area.top() + std::max(titleGap, (area.height() - height - noteSpace) / 2), width,
+                      height);
     const QFont bold = Style::font(Face::Sans, 14, true);
     p.fillRect(QRect(table.topLeft(), QSize(width, rowHeight)), Style::slate);
     for (int c = 0; c < columns; ++c) {
@@ -236,7 +246,7 @@ void paintTable(QPainter& p, const QRect& area, const Chart& chart) {
         p.drawLine(x, table.top() + rowHeight, x, table.bottom());
     }
     p.restore();
-    paintUnitNote(p, QRect(table.left(), table.bottom() + 6, width, 18), chart);
+    paintUnitNote(p, QRect(table.left(), table.bottom() + 6, width, unitNoteHeight), chart);
 }
 
 } // namespace

@@ -93,6 +93,8 @@ private slots:
     void theQuestionStandsAboveTheChart();
     void highestFigureStandsUnderTheTitle_data();
     void highestFigureStandsUnderTheTitle();
+    void shortPlaceKeepsTitleAndNoteClear_data();
+    void shortPlaceKeepsTitleAndNoteClear();
 };
 
 void ChartDrawingTest::everyKindDrawsAtBothRatios_data() {
@@ -290,6 +292,40 @@ void ChartDrawingTest::highestFigureStandsUnderTheTitle() {
     Chart high = low;
     high.series = {{"Sales", {33, 89, 52, 99, 20}}};
     QCOMPARE(drawn(high, 1, stem).copy(title), lowDrawn.copy(title));
+}
+
+void ChartDrawingTest::shortPlaceKeepsTitleAndNoteClear_data() {
+    QTest::addColumn<Chart::Kind>("kind");
+    QTest::addRow("pie") << Chart::Kind::Pie;
+    QTest::addRow("table") << Chart::Kind::Table;
+}
+
+// In the review's shorter place, under a question of two lines, a pie's legend or a table closes up:
+// the title shows as it does over a chart of one row, and the unit's note stays inside the picture.
+void ChartDrawingTest::shortPlaceKeepsTitleAndNoteClear() {
+    QFETCH(Chart::Kind, kind);
+    const QSize reviewPlace(535, 200);
+    const QString stem =
+        QStringLiteral("What is the average sales of Hatchbacks over the 5 years (in cars)?");
+    auto draw = [&](const Chart& chart) {
+        return ChartDrawing::picture(chart, stem, reviewPlace, 1).convertToFormat(QImage::Format_RGB32);
+    };
+    const Chart chart = sample(kind);
+    Chart small = chart;
+    small.series.resize(1);
+    small.categories.resize(kind == Chart::Kind::Pie ? 2 : small.categories.size());
+    small.series[0].values.resize(small.categories.size());
+    Chart untitled = small;
+    untitled.title.clear();
+    const QRect title = difference(draw(small), draw(untitled)).adjusted(-2, -2, 2, 2);
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(draw(chart).copy(title), draw(small).copy(title));
+    Chart otherUnit = chart;
+    otherUnit.unit = "thousand tonnes";
+    const QRect note = difference(draw(chart), draw(otherUnit));
+    QVERIFY(!note.isEmpty());
+    QVERIFY2(note.top() > title.bottom() && note.bottom() < reviewPlace.height() - 1,
+             qPrintable(QStringLiteral("note at %1 to %2").arg(note.top()).arg(note.bottom())));
 }
 
 QTEST_MAIN(ChartDrawingTest)
