@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Goal { None, WithinFloorRatio, Below, Near };
+enum class Goal { None, WithinFloorRatio, Below, Near, WithinFloorPlus };
 enum class Source { Program, Minimal, Controls, Display, Loop, NoFloor };
 
 struct Row {
@@ -18,7 +18,7 @@ struct Row {
     Source floorSource;
     const char* floorKey;
     Goal goal;
-    double limit;        // the ratio or the bound of the goal
+    double limit;        // the ratio, the bound, or the margin over the floor of the goal
     double target = 0.0; // Near: the value the figure is to be within `limit` of
 };
 
@@ -28,6 +28,7 @@ constexpr double displayLimitMs = 5.0;
 constexpr double splashMs = 2000.0;
 constexpr double splashToleranceMs = 10.0;
 constexpr double growthLimitMiB = 1.0;
+constexpr double manyRowsMarginMs = 3.0;
 
 const Row rows[] = {
     {"launch -> splash window shown", "ms", Source::Program, "splash_shown_ms", Source::Minimal,
@@ -57,7 +58,7 @@ const Row rows[] = {
     {"High Scores shown, 75 best runs", "ms", Source::Display, "highscores_75_ms", Source::Display,
      "highscores_empty_ms", Goal::None, 0},
     {"High Scores shown, 1,000 best runs", "ms", Source::Display, "highscores_1000_ms", Source::Display,
-     "highscores_empty_ms", Goal::None, 0},
+     "highscores_empty_ms", Goal::WithinFloorPlus, manyRowsMarginMs},
 };
 
 struct Summary {
@@ -110,13 +111,16 @@ std::string goalText(const Row& row) {
     case Goal::Below:
         std::snprintf(text, sizeof text, "< %.0f %s", row.limit, row.unit);
         return text;
+    case Goal::WithinFloorPlus:
+        std::snprintf(text, sizeof text, "<= floor + %.0f %s", row.limit, row.unit);
+        return text;
     case Goal::None:
         break;
     }
     return "-";
 }
 
-const char* verdict(const Row& row, double value, double ratio) {
+const char* verdict(const Row& row, double value, double floor, double ratio) {
     switch (row.goal) {
     case Goal::WithinFloorRatio:
         return ratio <= row.limit ? "met" : "NOT met";
@@ -124,6 +128,8 @@ const char* verdict(const Row& row, double value, double ratio) {
         return value < row.limit ? "met" : "NOT met";
     case Goal::Near:
         return std::abs(value - row.target) <= row.limit ? "met" : "NOT met";
+    case Goal::WithinFloorPlus:
+        return value <= floor + row.limit ? "met" : "NOT met";
     case Goal::None:
         break;
     }
@@ -166,11 +172,12 @@ void printFigureTable(const BenchSamples& samples, int runs, int loopRuns) {
         if (both) {
             std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
         }
-        const bool judged = row.goal == Goal::WithinFloorRatio ? both : value.present;
-        std::printf("%-42s %-4s %-27s %-24s %6s  %-16s %s\n", row.title, row.unit,
-                    shown(value, !display).c_str(),
-                    floorSamples != nullptr ? shown(floor, !display).c_str() : "-", ratioText,
-                    goalText(row).c_str(), judged ? verdict(row, value.median, ratio) : "no figure");
+        const bool againstFloor = row.goal == Goal::WithinFloorRatio || row.goal == Goal::WithinFloorPlus;
+        const bool judged = againstFloor ? both : value.present;
+        std::printf(
+            "%-42s %-4s %-27s %-24s %6s  %-16s %s\n", row.title, row.unit, shown(value, !display).c_str(),
+            floorSamples != nullptr ? shown(floor, !display).c_str() : "-", ratioText, goalText(row).c_str(),
+            judged ? verdict(row, value.median, floor.median, ratio) : "no figure");
     }
     std::printf(
         "\nStart-up figures: median (min-max) of %d starts of each program, taken in turn. The splash "

@@ -1,12 +1,14 @@
 // Resident memory (/proc/self/statm) around the flash cards' print preview of the whole deck, as the
-// player meets it on the display: the flash-card window open, the preview shown, the preview closed
-// again; twice, as the first preview also loads the print support for good.
+// player meets it on the display: the flash-card window open, the whole deck chosen to print, the
+// preview shown, the preview closed again; twice, as the first preview also loads the print support
+// for good.
 #include "BenchApplication.h"
 #include "ClickableLabel.h"
 #include "FormFlashCard.h"
 #include "SessionRecords.h"
 
 #include <QPrintPreviewDialog>
+#include <QPushButton>
 
 #include <cstdio>
 #include <fstream>
@@ -49,9 +51,16 @@ int main(int argc, char* argv[]) {
     settle();
     for (int round = 1; round <= 2; ++round) {
         const double before = residentMiB();
+        emit window->findChild<ClickableLabel*>(QStringLiteral("LabelPrintCards"))->clicked();
+        // The choice of cards opens first, with the whole deck chosen.
+        auto* choice = window->findChild<QDialog*>(QStringLiteral("PrintChoiceDialog"));
+        if (choice == nullptr || app.waitUntilShown(choice) < 0) {
+            std::fprintf(stderr, "no choice of the cards to print\n");
+            return 1;
+        }
         const std::int64_t asked = BenchClock::nowNanoseconds();
         const double processorBefore = processorMs();
-        emit window->findChild<ClickableLabel*>(QStringLiteral("LabelPrintCards"))->clicked();
+        choice->findChild<QPushButton*>(QStringLiteral("ButtonPrint"))->click();
         auto* preview = window->findChild<QPrintPreviewDialog*>();
         const std::int64_t shownAt = preview == nullptr ? -1 : app.waitUntilShown(preview);
         const double processorUntilShown = processorMs() - processorBefore;

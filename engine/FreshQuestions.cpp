@@ -3,8 +3,10 @@
 #include "PracticeRandom.h"
 #include "QuestionGenerator.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -16,7 +18,7 @@ constexpr std::size_t remembered = 5000;
 } // namespace
 
 std::vector<Question> FreshQuestions::run(int module, Level level, std::uint64_t runSeed, int count) {
-    std::unordered_set<std::size_t>& shown = shown_[{module, level}];
+    std::vector<std::size_t>& shown = shown_[{module, level}];
     if (shown.size() > remembered) {
         shown.clear();
     }
@@ -30,7 +32,7 @@ std::vector<Question> FreshQuestions::run(int module, Level level, std::uint64_t
             if (!inRun.insert(seen).second) {
                 continue;
             }
-            if (shown.count(seen) == 0) {
+            if (!std::binary_search(shown.begin(), shown.end(), seen)) {
                 fresh.push_back(std::move(question));
             } else {
                 repeats.push_back(std::move(question));
@@ -44,7 +46,11 @@ std::vector<Question> FreshQuestions::run(int module, Level level, std::uint64_t
         fresh.push_back(std::move(repeats[i]));
     }
     for (const Question& question : fresh) {
-        shown.insert(std::hash<std::string>{}(shownQuestion(question)));
+        const std::size_t seen = std::hash<std::string>{}(shownQuestion(question));
+        const auto at = std::lower_bound(shown.begin(), shown.end(), seen);
+        if (at == shown.end() || *at != seen) {
+            shown.insert(at, seen);
+        }
     }
     return fresh;
 }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -17,7 +16,8 @@ public:
     std::vector<Question> run(int module, Level level, std::uint64_t runSeed, int count);
 
 private:
-    // What each module and level has shown, by a hash of what the player saw; forgotten in bulk when
-    // it grows past a long session's worth, to bound the memory a session takes.
-    std::map<std::pair<int, Level>, std::unordered_set<std::size_t>> shown_;
+    // What each module and level has shown, by a hash of what the player saw, in order (8 bytes a
+    // question, where a hash set's nodes take 40); forgotten in bulk when it grows past a long
+    // session's worth, to bound the memory a session takes.
+    std::map<std::pair<int, Level>, std::vector<std::size_t>> shown_;
 };

@@ -127,6 +127,7 @@ std::vector<SubjectResult> MixedTest::results(const RunState& state) {
                 result.score += state.wrongPoints;
             } else {
                 ++result.skipped;
+                result.notReached += mark == Mark::NotReached ? 1 : 0;
             }
         }
         if (result.questions > 0) {
@@ -136,15 +137,37 @@ std::vector<SubjectResult> MixedTest::results(const RunState& state) {
     return results;
 }
 
-std::string MixedTest::resultsText(const RunState& state) {
+namespace {
+
+// "Maths: 2 right, 1 wrong, 0 skipped, score 13", with the questions never reached counted apart or
+// among the skipped.
+std::string subjectLine(const SubjectResult& r, bool notReachedApart, bool withScore) {
+    std::string line = std::string(subjectName(r.subject)) + ": " + std::to_string(r.right) + " right, " +
+                       std::to_string(r.wrong) + " wrong, " +
+                       std::to_string(notReachedApart ? r.skipped - r.notReached : r.skipped) + " skipped";
+    if (notReachedApart && r.notReached > 0) {
+        line += ", " + std::to_string(r.notReached) + " not reached";
+    }
+    return withScore ? line + ", score " + std::to_string(r.score) : line;
+}
+
+std::string joinedLines(const RunState& state, char separator, bool notReachedApart, bool withScore) {
     std::string text;
-    for (const SubjectResult& r : results(state)) {
+    for (const SubjectResult& r : MixedTest::results(state)) {
         if (!text.empty()) {
-            text += '\r';
+            text += separator;
         }
-        text += std::string(subjectName(r.subject)) + ": " + std::to_string(r.right) + " right, " +
-                std::to_string(r.wrong) + " wrong, " + std::to_string(r.skipped) + " skipped, score " +
-                std::to_string(r.score);
+        text += subjectLine(r, notReachedApart, withScore);
     }
     return text;
+}
+
+} // namespace
+
+std::string MixedTest::resultsText(const RunState& state) {
+    return joinedLines(state, '\r', false, true);
+}
+
+std::string MixedTest::answeredText(const RunState& state) {
+    return joinedLines(state, '\n', true, state.phase != Phase::Quit);
 }

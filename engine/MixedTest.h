@@ -27,7 +27,8 @@ struct SubjectResult {
     int questions = 0;
     int right = 0;
     int wrong = 0;
-    int skipped = 0; // skipped, or not reached before the time ran out
+    int skipped = 0;    // skipped, or not reached before the time ran out
+    int notReached = 0; // of the skipped, those never reached
     int score = 0;
 };
 
@@ -46,4 +47,8 @@ public:
     static std::vector<SubjectResult> results(const RunState& state);
     // One line per subject, lines joined by a carriage return, as a box shows them.
     static std::string resultsText(const RunState& state);
+    // One line per subject, lines joined by a line feed, as the end frame keeps them for a look while
+    // the test is reviewed: the questions never reached apart from the skipped ones, and no score
+    // after a Quit, which keeps none.
+    static std::string answeredText(const RunState& state);
 };

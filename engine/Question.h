@@ -39,3 +39,7 @@ struct Question {
 constexpr char optionLetter(int option) {
     return static_cast<char>('A' + option);
 }
+
+// What is said or shown after an option's letter: its caption, or nothing where the caption is that
+// letter itself, as the options of a picture question often are, so that no letter is named twice.
+std::string captionBesideLetter(const Question& question, int option);

@@ -287,11 +287,10 @@ void QuizGame::showRightAnswer(const Question& question) {
     if (question.key < 0 || question.key > 3) {
         return; // a question without a key has no right option to name
     }
-    const std::string& caption = question.options[static_cast<std::size_t>(question.key)];
-    // Named by the letter shown beside it; the options of a picture question are often just the
-    // letters A to D of its picture, and "option D: D" would name one twice.
-    const std::string letter(1, optionLetter(question.key));
-    std::string text = "The right answer is option " + letter + (caption == letter ? "." : ": " + caption);
+    // Named by the letter shown beside it, and by its caption where that is more than the letter.
+    const std::string caption = captionBesideLetter(question, question.key);
+    std::string text = "The right answer is option " + std::string(1, optionLetter(question.key)) +
+                       (caption.empty() ? "." : ": " + caption);
     if (!question.solution.empty()) {
         std::string solution = question.solution;
         std::replace(solution.begin(), solution.end(), '\n', carriageReturn);

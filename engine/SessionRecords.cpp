@@ -134,10 +134,11 @@ void SessionRecords::recordAnswer(const AnswerRecord& answer) {
     if (runOf(answer.runId) == nullptr) {
         return;
     }
-    const auto same = std::find_if(answers_.begin(), answers_.end(), [&answer](const AnswerRecord& kept) {
+    // An answer kept again is one of the latest run's.
+    const auto same = std::find_if(answers_.rbegin(), answers_.rend(), [&answer](const AnswerRecord& kept) {
         return kept.runId == answer.runId && kept.position == answer.position;
     });
-    if (same != answers_.end()) {
+    if (same != answers_.rend()) {
         *same = answer;
     } else {
         answers_.push_back(answer);

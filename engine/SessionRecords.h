@@ -2,6 +2,7 @@
 
 #include "PlayerRecords.h"
 
+#include <deque>
 #include <utility>
 
 // The records as read at the start, for the session to go on from: everything but the answers and
@@ -61,7 +62,8 @@ private:
     HighScores scores_;
     RecordsSnapshot snapshot_; // its best runs are in scores_
     std::vector<RunRecord> runs_;
-    std::vector<AnswerRecord> answers_;
+    // Every answer of a long session, in blocks: a vector would hold up to twice as many while it grows.
+    std::deque<AnswerRecord> answers_;
     std::vector<ReviewLogEntry> reviews_;
     std::int64_t lastCardId_ = 0;
     std::int64_t lastRunId_ = 0;

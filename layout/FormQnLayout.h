@@ -102,7 +102,7 @@ inline constexpr Control ButtonExit{"ButtonExit", "FormQn", {9960, 8400, 1455, 3
 
 // The module page's run length, time and note, under its steps; a control of the page rather than of
 // the designed list below.
-inline constexpr Control RunLengthChooser{"RunLengthChooser", "FrameStart", {2400, 4320, 5640, 1440}};
+inline constexpr Control RunLengthChooser{"RunLengthChooser", "ModulePage", {2400, 4320, 5640, 1440}};
 // The question on screen of a run longer than the marks' row, in the row's place.
 inline constexpr Control LabelRunProgress{
     "LabelRunProgress",

@@ -13,6 +13,11 @@ inline constexpr Control LabelReview{"LabelReview", "FrameEnd", {2640, 3600, 396
 inline constexpr Control LabelRetry{"LabelRetry", "FrameEnd", {2640, 4080, 3960, 375}};
 inline constexpr Control LabelRetryNote{"LabelRetryNote", "FrameEnd", {2640, 4500, 5400, 900}};
 
+// Above the end frame's sentence, a test's results by subject, kept for a look between the questions
+// of its review.
+inline constexpr Control LabelSubjectsHeading{"LabelSubjectsHeading", "FrameEnd", {600, 600, 7070, 375}};
+inline constexpr Control LabelSubjectResults{"LabelSubjectResults", "FrameEnd", {600, 1020, 7070, 1560}};
+
 // Exactly over the end frame.
 inline constexpr Control FrameReview{"FrameReview", "FormQn", Layout::FormQn::FrameEnd.rect};
 inline constexpr Control LabelReviewPosition{"LabelReviewPosition", "FrameReview", {120, 75, 3600, 300}};
@@ -35,11 +40,11 @@ inline constexpr Control ButtonReviewRetry{"ButtonReviewRetry", "FrameReview", {
 inline constexpr Control ButtonReviewBack{"ButtonReviewBack", "FrameReview", {6240, 5790, 1910, 330}};
 
 inline constexpr std::array controls{
-    LabelReview,          LabelRetry,           LabelRetryNote,       FrameReview,
-    LabelReviewPosition,  LabelReviewOutcome,   LabelReviewCounts,    LabelReviewQuestion,
-    ImageReviewQuestion,  LabelReviewOption[0], LabelReviewOption[1], LabelReviewOption[2],
-    LabelReviewOption[3], LabelReviewSolution,  ButtonReviewPrevious, ButtonReviewNext,
-    ButtonReviewRetry,    ButtonReviewBack,
+    LabelReview,          LabelRetry,           LabelRetryNote,       LabelSubjectsHeading,
+    LabelSubjectResults,  FrameReview,          LabelReviewPosition,  LabelReviewOutcome,
+    LabelReviewCounts,    LabelReviewQuestion,  ImageReviewQuestion,  LabelReviewOption[0],
+    LabelReviewOption[1], LabelReviewOption[2], LabelReviewOption[3], LabelReviewSolution,
+    ButtonReviewPrevious, ButtonReviewNext,     ButtonReviewRetry,    ButtonReviewBack,
 };
 
 } // namespace Layout::RunReview

@@ -10,6 +10,10 @@ namespace Layout::FormFlashCard {
 
 inline constexpr Rect window{0, 0, 6030, 4320}; // outer size; 402 × 288 pixels
 
+// The title bar the title strip and the top of each page draw, from the window's top down to
+// row 46; below the outline's cut, dragging it moves the window.
+inline constexpr Rect titleBar{0, 0, 6030, 690};
+
 // Both pages lie at the same corner; the card page is the taller.
 inline constexpr Control PicFirstFlash{"PicFirstFlash", "FormFlashCard", {30, 360, 6015, 3975}};
 inline constexpr Control PicFlash{"PicFlash", "FormFlashCard", {30, 360, 6015, 4095}};

@@ -15,7 +15,7 @@ cd "$root"
 bash scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORVEX_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target bench_launch bench_program bench_minimal bench_controls bench_display bench_preview_memory
-cmake --build "$build" -j2 --target bench_seed_records bench_practice bench_store bench_progress bench_chart quorvex
+cmake --build "$build" -j2 --target bench_seed_records bench_practice bench_run_memory bench_store bench_progress bench_chart quorvex
 
 # A desktop session has a private runtime folder; without one Qt warns on every start.
 runtime_dir="$(mktemp -d)"
@@ -41,6 +41,9 @@ bash scripts/with-xvfb.sh bash bench/countdown-wakeups.sh "$bin/quorvex" 30
 echo
 echo "Making generated questions, one at a time and a run of 50 (one core):"
 "$bin/bench_practice" --benchmark_min_time=0.2
+echo
+echo "Memory over 1,000 generated runs of 20, played through the game's engine and kept in a file:"
+"$bin/bench_run_memory"
 echo
 echo "The records' file of a long-standing player (100,000 answers, 5,000 scheduled cards):"
 "$bin/bench_store"

@@ -2,7 +2,7 @@
 
 #include "AnswerTables.h"
 #include "HighScores.h"
-#include "OwnCardText.h"
+#include "OwnCardTables.h"
 #include "RecordsFiles.h"
 #include "RecordsMigration.h"
 #include "ScheduleTables.h"
@@ -180,94 +180,23 @@ std::vector<OwnCard> RecordsDatabase::ownCards() const {
 }
 
 std::vector<OwnCard> RecordsDatabase::ownCards(std::size_t& leftOut) const {
-    // A card with a text too long for its face is not copied out of the file: one of millions of
-    // characters would cost that much memory at each turn of the card.
-    SQLite::Statement rows(db_,
-                           "SELECT fits, CASE WHEN fits THEN word END, CASE WHEN fits THEN meaning END, "
-                           "CASE WHEN fits THEN example END, id FROM (SELECT id, word, meaning, example, "
-                           "length(word) <= ?1 AND length(meaning) <= ?2 AND length(example) <= ?3 AS fits "
-                           "FROM own_cards) ORDER BY id");
-    StoredValues::bindCardLimits(rows);
-    std::vector<OwnCard> cards;
-    while (rows.executeStep()) {
-        if (rows.getColumn(0).getInt() == 0) {
-            ++leftOut;
-            continue;
-        }
-        cards.push_back({rows.getColumn(1).getString(), rows.getColumn(2).getString(),
-                         rows.getColumn(3).getString(), rows.getColumn(4).getInt64()});
-    }
-    return cards;
+    return OwnCardTables::ownCards(db_, leftOut);
 }
 
 std::int64_t RecordsDatabase::addOwnCard(const OwnCard& card) {
-    SQLite::Statement add(db_, "INSERT INTO own_cards (word, meaning, example) VALUES (?, ?, ?)");
-    add.bind(1, card.word);
-    add.bind(2, card.meaning);
-    add.bind(3, card.example);
-    add.exec(); // a statement on its own is its own transaction
-    return db_.getLastInsertRowid();
+    return OwnCardTables::addOwnCard(db_, card);
 }
 
 std::vector<std::int64_t> RecordsDatabase::addOwnCards(const std::vector<OwnCard>& cards) {
-    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
-    std::vector<std::int64_t> ids;
-    for (const OwnCard& card : cards) {
-        ids.push_back(addOwnCard(card));
-    }
-    transaction.commit();
-    return ids;
-}
-
-std::optional<std::string> RecordsDatabase::ownWord(std::int64_t id) {
-    SQLite::Statement word(db_, "SELECT word FROM own_cards WHERE id = ?");
-    word.bind(1, id);
-    return word.executeStep() ? std::optional(word.getColumn(0).getString()) : std::nullopt;
-}
-
-void RecordsDatabase::moveMark(const std::string& word, const std::string& newWord) {
-    if (word == newWord) {
-        return;
-    }
-    SQLite::Statement move(db_, newWord.empty()
-                                    ? "DELETE FROM remembered WHERE word = ?1"
-                                    : "UPDATE OR REPLACE remembered SET word = ?2 WHERE word = ?1");
-    move.bind(1, word);
-    if (!newWord.empty()) {
-        move.bind(2, newWord);
-    }
-    move.exec();
+    return OwnCardTables::addOwnCards(db_, cards);
 }
 
 void RecordsDatabase::editOwnCard(std::int64_t id, const OwnCard& card) {
-    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
-    const std::optional<std::string> word = ownWord(id);
-    if (!word) {
-        return;
-    }
-    SQLite::Statement edit(db_, "UPDATE own_cards SET word = ?, meaning = ?, example = ? WHERE id = ?");
-    edit.bind(1, card.word);
-    edit.bind(2, card.meaning);
-    edit.bind(3, card.example);
-    edit.bind(4, id);
-    edit.exec();
-    ScheduleTables::moveOwnSchedule(db_, *word, card.word);
-    moveMark(*word, card.word);
-    transaction.commit();
+    OwnCardTables::editOwnCard(db_, id, card);
 }
 
 void RecordsDatabase::removeOwnCard(std::int64_t id) {
-    SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
-    const std::optional<std::string> word = ownWord(id);
-    if (!word) {
-        return;
-    }
-    SQLite::Statement remove(db_, "DELETE FROM own_cards WHERE id = ?");
-    remove.bind(1, id);
-    remove.exec();
-    ScheduleTables::moveOwnSchedule(db_, *word, "");
-    moveMark(*word, "");
-    transaction.commit();
+    OwnCardTables::removeOwnCard(db_, id);
 }
 
 std::vector<std::string> RecordsDatabase::rememberedWords() const {
@@ -276,33 +205,15 @@ std::vector<std::string> RecordsDatabase::rememberedWords() const {
 }
 
 std::vector<std::string> RecordsDatabase::rememberedWords(std::size_t& leftOut) const {
-    SQLite::Statement rows(db_,
-                           "SELECT CASE WHEN length(word) <= ? THEN word END FROM remembered ORDER BY id");
-    rows.bind(1, static_cast<std::int64_t>(OwnCardText::Kept::word));
-    std::vector<std::string> words;
-    while (rows.executeStep()) {
-        if (rows.getColumn(0).isNull()) {
-            ++leftOut;
-        } else {
-            words.push_back(rows.getColumn(0).getString());
-        }
-    }
-    return words;
+    return OwnCardTables::rememberedWords(db_, leftOut);
 }
 
 void RecordsDatabase::setRemembered(const std::string& word, bool remembered) {
-    SQLite::Statement change(db_, remembered ? "INSERT OR IGNORE INTO remembered (word) VALUES (?)"
-                                             : "DELETE FROM remembered WHERE word = ?");
-    change.bind(1, word);
-    change.exec();
+    OwnCardTables::setRemembered(db_, word, remembered);
 }
 
 void RecordsDatabase::removeOwnCardsAndMarks() {
-    SQLite::Transaction transaction(db_);
-    db_.exec("DELETE FROM own_cards");
-    db_.exec("DELETE FROM remembered");
-    ScheduleTables::removeOwnSchedules(db_);
-    transaction.commit();
+    OwnCardTables::removeOwnCardsAndMarks(db_);
 }
 
 std::int64_t RecordsDatabase::openRun(const RunRecord& run) {

@@ -87,11 +87,6 @@ public:
 
 private:
     int pragmaNumber(const char* name);
-    // The word of own card `id`, or nothing.
-    std::optional<std::string> ownWord(std::int64_t id);
-    // Within the caller's transaction: the remembered mark of `word` moves to `newWord`, or goes when
-    // `newWord` is empty.
-    void moveMark(const std::string& word, const std::string& newWord);
 
     // Reading never changes the file, but SQLiteCpp's statements need a non-const connection.
     mutable SQLite::Database db_;

@@ -16,8 +16,7 @@ namespace {
 namespace L = Layout::FormFlashCard;
 using Style::Face;
 
-constexpr int windowWidth = 402;
-constexpr int titleBottom = 46; // window row under the title bar
+constexpr QRect titleBar = LayoutQt::rect(L::titleBar);
 constexpr QSize pageSize(398, 288);
 constexpr QSize cardSize(398, 267);
 
@@ -29,7 +28,7 @@ constexpr QRect closeBox(closeHotSpot.left(), Outline::cutTop, closeHotSpot.widt
 void drawTitle(QPainter& p, QPoint origin) {
     p.save();
     p.translate(-origin);
-    Style::drawWindowTitleBar(p, windowWidth, titleBottom, QStringLiteral("Flash Cards"));
+    Style::drawWindowTitleBar(p, titleBar.width(), titleBar.height(), QStringLiteral("Flash Cards"));
     Style::drawCloseBox(p, closeBox);
     p.restore();
 }

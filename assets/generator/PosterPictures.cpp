@@ -4,6 +4,7 @@
 #include "Picture.h"
 #include "PosterDrawing.h"
 #include "PosterLayout.h"
+#include "PosterSections.h"
 #include "SideWindowsLayout.h"
 #include "Style.h"
 
@@ -12,6 +13,7 @@
 namespace {
 
 namespace L = Layout::FormPrintPoster;
+using PosterText::Section;
 using Style::Face;
 
 constexpr QSize posterSize(391, 477);
@@ -26,11 +28,12 @@ void drawTitle(QPainter& p, const QString& title) {
 }
 
 // Plain text beside a menu button, telling what its section holds.
-void drawNote(QPainter& p, const QRect& rect, const QString& title, const QString& sample) {
+void drawNote(QPainter& p, const QRect& rect, PosterText::Section section) {
+    const PosterText::Note note = PosterText::firstScreenNote(section);
     Style::drawText(p, QRect(rect.left(), rect.top(), rect.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
-                    title, Style::font(Face::Sans, 12), Style::ink);
+                    note.holds, Style::font(Face::Sans, 12), Style::ink);
     Style::drawText(p, QRect(rect.left(), rect.top() + 20, rect.width(), 18),
-                    Qt::AlignLeft | Qt::AlignVCenter, sample, Style::font(Face::Serif, 13, true),
+                    Qt::AlignLeft | Qt::AlignVCenter, note.sample, Style::font(Face::Serif, 13, true),
                     Style::gold);
 }
 
@@ -41,21 +44,16 @@ void drawFirstScreen(QPainter& p) {
                     Style::slate);
     const QRect textBox = LayoutQt::rect(L::LabelTextBox);
     Style::drawButton(p, textBox, QStringLiteral("Squares & Cubes"), true, 11);
-    drawNote(p, QRect(12, textBox.bottom() + 8, 370, 40), QStringLiteral("Squares and cubes of 1 to 20."),
-             QStringLiteral("13² = 169     17² = 289     7³ = 343"));
+    drawNote(p, QRect(12, textBox.bottom() + 8, 370, 40), Section::SquaresAndCubes);
     const QRect percentage = LayoutQt::rect(L::LabelPercentage);
     Style::drawButton(p, percentage, QStringLiteral("Percentages"), true, 11);
-    drawNote(p, QRect(percentage.right() + 14, percentage.top() - 4, 240, 40),
-             QStringLiteral("Fractions as percentages; changes."), QStringLiteral("3/8 = 37.5%"));
+    drawNote(p, QRect(percentage.right() + 14, percentage.top() - 4, 240, 40), Section::Percentages);
     const QRect inverses = LayoutQt::rect(L::LabelInverses);
     Style::drawButton(p, inverses, QStringLiteral("Inverses"), true, 12);
-    drawNote(p, QRect(inverses.right() + 14, inverses.top() - 4, 200, 40),
-             QStringLiteral("1/1 to 1/20 in three forms."), QStringLiteral("1/7 = 0.1429 = 14.29%"));
+    drawNote(p, QRect(inverses.right() + 14, inverses.top() - 4, 200, 40), Section::Inverses);
     const QRect cheatSheet = LayoutQt::rect(L::LabelCheatSheet);
     Style::drawButton(p, cheatSheet, QStringLiteral("Cheat Sheet"), true, 11);
-    drawNote(p, QRect(cheatSheet.left() - 170, cheatSheet.top() - 48, 340, 40),
-             QStringLiteral("Shortcuts for squaring, multiplying, dividing."),
-             QStringLiteral("65² = 6×7 | 25 = 4225"));
+    drawNote(p, QRect(cheatSheet.left() - 170, cheatSheet.top() - 48, 340, 40), Section::CheatSheet);
     p.fillRect(QRect(12, LayoutQt::rect(L::LabelFirstScreenView).top() - 12, 367, 1), Style::line);
     Style::drawButton(p, LayoutQt::rect(L::LabelFirstScreenView), QStringLiteral("View"));
     Style::drawButton(p, LayoutQt::rect(L::LabelFirstScreenPrint), QStringLiteral("Print"));

@@ -1,28 +1,11 @@
 // Alphabetic codes (module 16): a word and its code, a second word, and its code by the same rule.
+#include "CodeWords.h"
 #include "Generators.h"
 #include "PracticeRandom.h"
 
-#include <array>
 #include <string_view>
 
 namespace {
-
-constexpr std::array<std::string_view, 60> threeLetters{
-    "CAT", "DOG", "SUN", "PEN", "BOX", "CUP", "HAT", "MAP", "BUS", "JAR", "KEY", "LOG", "NET", "OWL", "PIG",
-    "RAT", "SKY", "TEA", "VAN", "WEB", "ANT", "BAT", "COW", "DEN", "EGG", "FAN", "GUM", "HEN", "INK", "JAM",
-    "KIT", "LID", "MUD", "NUT", "OAK", "POT", "RUG", "SAW", "TOY", "URN", "VET", "WIG", "YAK", "ZIP", "ARM",
-    "BED", "CAR", "DAY", "EYE", "FOX", "GEM", "HUT", "ICE", "JOB", "LAP", "MOP", "OIL", "PAN", "RAY", "TIN"};
-constexpr std::array<std::string_view, 60> fourLetters{
-    "FACE", "BEAD", "COLD", "WARM", "BOOK", "DESK", "FISH", "GOLD", "HAND", "JUMP", "KING", "LAMP",
-    "MILK", "NEST", "PARK", "QUIZ", "ROSE", "SHIP", "TREE", "VASE", "WIND", "YARN", "ZONE", "BAKE",
-    "CORN", "DUST", "FROG", "GIFT", "HILL", "IRON", "JOKE", "KITE", "LEAF", "MOON", "NOSE", "OVEN",
-    "PINK", "RAIN", "SALT", "TIME", "UNIT", "VOTE", "WOLF", "BELL", "CAKE", "DRUM", "FARM", "GATE",
-    "HERO", "JEST", "LION", "MAST", "NAIL", "PLUM", "ROAD", "SNOW", "TAPE", "WAVE", "CLAY", "DOVE"};
-constexpr std::array<std::string_view, 40> fiveLetters{
-    "APPLE", "BRAIN", "CHAIR", "DREAM", "EARTH", "FLAME", "GRAPE", "HOUSE", "LEMON", "MONEY",
-    "NIGHT", "OCEAN", "PLANT", "QUEEN", "RIVER", "STONE", "TIGER", "UNCLE", "VOICE", "WATER",
-    "BREAD", "CLOUD", "DANCE", "FIELD", "GLASS", "HEART", "LIGHT", "MUSIC", "NORTH", "PAPER",
-    "ROBIN", "SHEEP", "TRAIN", "WHEAT", "YOUTH", "BLOOM", "CROWN", "FROST", "MANGO", "SUGAR"};
 
 int place(char letter) {
     return letter - 'A' + 1;
@@ -78,19 +61,22 @@ std::string moves(int step) {
 } // namespace
 
 std::optional<QuestionDraft> codeDraft(PracticeRandom& random, Level level) {
+    if (level == Level::Medium) {
+        return numberCodeDraft(random, level);
+    }
     const int kind = random.below(4);
     const bool longWords = level == Level::Complex && kind == 3;
     std::string_view first;
     std::string_view second;
     if (level == Level::Simple) {
-        first = random.pick(threeLetters);
-        second = random.pick(threeLetters);
+        first = random.pick(CodeWords::threeLetters);
+        second = random.pick(CodeWords::threeLetters);
     } else if (longWords) {
-        first = random.pick(fiveLetters);
-        second = random.pick(fiveLetters);
+        first = random.pick(CodeWords::fiveLetters);
+        second = random.pick(CodeWords::fiveLetters);
     } else {
-        first = random.pick(fourLetters);
-        second = random.pick(fourLetters);
+        first = random.pick(CodeWords::fourLetters);
+        second = random.pick(CodeWords::fourLetters);
     }
     if (first == second) {
         return std::nullopt;
@@ -102,36 +88,24 @@ std::optional<QuestionDraft> codeDraft(PracticeRandom& random, Level level) {
         steps = std::move(s);
         method = std::move(how);
     };
-    bool numbers = false;
-    bool backwards = false; // letters read from Z = 1
+    const bool numbers = level == Level::Simple && kind < 2;
     const int k = static_cast<int>(random.between(1, level == Level::Simple ? 3 : 5));
-    switch (level) {
-    case Level::Simple:
-        numbers = kind < 2;
+    if (level == Level::Simple) {
         lettersRule({k}, moves(k));
-        break;
-    case Level::Medium:
-        numbers = kind == 0 || kind == 3;
-        backwards = kind == 3;
-        lettersRule({kind == 2 ? -k : k}, moves(kind == 2 ? -k : k));
-        break;
-    case Level::Complex:
-        if (kind == 0) {
-            lettersRule({1, 2, 3, 4}, "The letters move +1, +2, +3, +4 in turn.");
-        } else if (kind == 1) {
-            lettersRule({k, -k}, "The letters move " + stepsText({k, -k}) + " in turn.");
-        } else if (kind == 2) {
-            lettersRule({k}, "The word is written backwards, then e" + moves(k).substr(1));
-        } else {
-            lettersRule({-k}, moves(-k));
-        }
-        break;
+    } else if (kind == 0) {
+        lettersRule({1, 2, 3, 4}, "The letters move +1, +2, +3, +4 in turn.");
+    } else if (kind == 1) {
+        lettersRule({k, -k}, "The letters move " + stepsText({k, -k}) + " in turn.");
+    } else if (kind == 2) {
+        lettersRule({k}, "The word is written backwards, then e" + moves(k).substr(1));
+    } else {
+        lettersRule({-k}, moves(-k));
     }
     const bool reverse = level == Level::Complex && kind == 2;
     const std::string firstWord(first);
     const std::string secondWord(second);
     auto code = [&](const std::string& word, const std::vector<int>& s) {
-        return numbers ? placesOf(word, 0, backwards) : shifted(reverse ? reversed(word) : word, s);
+        return numbers ? placesOf(word, 0) : shifted(reverse ? reversed(word) : word, s);
     };
     d.text = firstWord + " : " + code(firstWord, steps) + " :: " + secondWord + " : ?";
     d.key = code(secondWord, steps);
@@ -146,8 +120,7 @@ std::optional<QuestionDraft> codeDraft(PracticeRandom& random, Level level) {
         }
     };
     if (numbers) {
-        method = backwards ? "Each letter is written as its place counted from Z (Z is 1, A is 26)."
-                           : "Each letter is written as its place in the alphabet (A is 1, Z is 26).";
+        method = "Each letter is written as its place in the alphabet (A is 1, Z is 26).";
         // Counting from A=0 or from 2, counting the other way, two letters swapped, one place off by one.
         keepSlips([&](std::string w, int i) {
             if (i == 2) {
@@ -155,7 +128,7 @@ std::optional<QuestionDraft> codeDraft(PracticeRandom& random, Level level) {
             } else if (i == 3) {
                 w.back() = letterAt(place(w.back()) + 1);
             }
-            return placesOf(w, i == 0 ? -1 : (i == 4 ? 1 : 0), i == 1 ? !backwards : backwards);
+            return placesOf(w, i == 0 ? -1 : (i == 4 ? 1 : 0), i == 1);
         });
     } else {
         std::vector<int> more = steps;

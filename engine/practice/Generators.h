@@ -25,3 +25,5 @@ std::optional<QuestionDraft> chartDraft(PracticeRandom& random, Level level);
 std::optional<QuestionDraft> seriesDraft(PracticeRandom& random, Level level);
 std::optional<QuestionDraft> relationDraft(PracticeRandom& random, Level level);
 std::optional<QuestionDraft> codeDraft(PracticeRandom& random, Level level);
+// Module 16's Medium level, for codeDraft: letters written as numbers worked from their places.
+std::optional<QuestionDraft> numberCodeDraft(PracticeRandom& random, Level level);

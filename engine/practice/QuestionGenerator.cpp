@@ -28,7 +28,7 @@ constexpr std::array<Entry, 14> generators{{
     {{11, "charts", 1}, chartDraft},
     {{14, "series", 1}, seriesDraft},
     {{15, "relations", 1}, relationDraft},
-    {{16, "codes", 1}, codeDraft},
+    {{16, "codes", 2}, codeDraft},
 }};
 
 const Entry* entryFor(int module) {

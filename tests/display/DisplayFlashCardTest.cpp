@@ -1,7 +1,7 @@
 // The flash-card window on a real X display at the scale the test runs at (1 or 2): a week of study
 // over the records' real file, the days told by the test's clock and every card turned and graded
 // by keys the X server sends; the opening page with its counts and the card page with its four
-// grades photographed for the eye.
+// grades photographed for the eye; a drag on its title bar leaves the window where it is.
 #include "FormFlashCard.h"
 #include "KeptRecords.h"
 #include "schedule/LocalDay.h"
@@ -25,6 +25,16 @@ const Clock::time_point firstNoon =
 // Sends `keys` through the X server, as a keyboard does, to the window that has the input focus.
 bool pressKeys(const QStringList& keys) {
     return QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--delay", "40"} + keys) == 0;
+}
+
+// Sends the pointer's `actions` (in xdotool's words) through the X server, as a mouse does.
+bool pointer(const QStringList& actions) {
+    return QProcess::execute(QStringLiteral("xdotool"), actions) == 0;
+}
+
+// A point of the screen in the X server's pixels, as xdotool's words.
+QStringList devicePoint(QPoint logical, qreal ratio) {
+    return {QString::number(qRound(logical.x() * ratio)), QString::number(qRound(logical.y() * ratio))};
 }
 
 QString accessibleText(const char* layer) {
@@ -110,6 +120,35 @@ private slots:
         const int firstDay = localDay(firstNoon);
         QCOMPARE(schedules.at(CardKey::of(builtInDeck().at(0))).dueDay, firstDay + 3 + 11);
         QCOMPARE(schedules.at(CardKey::of(builtInDeck().at(13))).dueDay, firstDay + 6 + 3);
+    }
+
+    // Pressed on the title bar and dragged by the X server's pointer, on a bare display and under a
+    // window manager: the window asks neither to move it, so it stays.
+    void dragLeavesTheWindowInPlace() {
+        QTemporaryDir folder;
+        KeptRecords records(folder.path().toStdString());
+        FormFlashCard::Open(records);
+        FormFlashCard* window = FormFlashCard::current();
+        QVERIFY(window != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const qreal ratio = window->devicePixelRatio();
+        const QPoint before = window->pos();
+        const QPoint grip = window->mapToGlobal(QPoint(150, 34));
+        const QPoint step(100, 60);
+        QVERIFY(pointer(QStringList{"mousemove"} + devicePoint(grip, ratio)));
+        QTest::qWait(100); // each step reaches the program before the next is sent
+        QVERIFY(pointer({"mousedown", "1"}));
+        QTest::qWait(200);
+        for (int part = 1; part <= 10; ++part) {
+            QVERIFY(pointer(QStringList{"mousemove"} + devicePoint(grip + step * part / 10, ratio)));
+            QTest::qWait(30);
+        }
+        QVERIFY(pointer({"mouseup", "1"}));
+        QTest::qWait(300); // a move, if any, would follow the release
+        QCOMPARE(window->pos(), before);
+        photograph(QStringLiteral("dragged"));
+        window->close();
+        QTRY_COMPARE(FormFlashCard::current(), nullptr);
     }
 };
 

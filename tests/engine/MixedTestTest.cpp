@@ -71,11 +71,11 @@ TEST(MixedTest, resultsGivePerSubjectRightWrongSkippedAndScore) {
     ASSERT_EQ(results.size(), 4u);
     const struct {
         Subject subject;
-        int questions, right, wrong, skipped, score;
-    } expected[] = {{Subject::Maths, 2, 2, 0, 0, 20},
-                    {Subject::DataInterpretation, 1, 0, 1, 0, -7},
-                    {Subject::Reasoning, 2, 0, 1, 1, -7},
-                    {Subject::Verbal, 1, 0, 0, 1, 0}};
+        int questions, right, wrong, skipped, notReached, score;
+    } expected[] = {{Subject::Maths, 2, 2, 0, 0, 0, 20},
+                    {Subject::DataInterpretation, 1, 0, 1, 0, 0, -7},
+                    {Subject::Reasoning, 2, 0, 1, 1, 0, -7},
+                    {Subject::Verbal, 1, 0, 0, 1, 1, 0}};
     for (std::size_t i = 0; i < results.size(); ++i) {
         SCOPED_TRACE(std::string(subjectName(expected[i].subject)));
         EXPECT_EQ(results[i].subject, expected[i].subject);
@@ -83,12 +83,30 @@ TEST(MixedTest, resultsGivePerSubjectRightWrongSkippedAndScore) {
         EXPECT_EQ(results[i].right, expected[i].right);
         EXPECT_EQ(results[i].wrong, expected[i].wrong);
         EXPECT_EQ(results[i].skipped, expected[i].skipped);
+        EXPECT_EQ(results[i].notReached, expected[i].notReached);
         EXPECT_EQ(results[i].score, expected[i].score);
     }
     EXPECT_EQ(MixedTest::resultsText(state), "Maths: 2 right, 0 wrong, 0 skipped, score 20\r"
                                              "Data Interpretation: 0 right, 1 wrong, 0 skipped, score -7\r"
                                              "Reasoning: 0 right, 1 wrong, 1 skipped, score -7\r"
                                              "Verbal: 0 right, 0 wrong, 1 skipped, score 0");
+
+    // The end frame's lines count the questions never reached apart; after a Quit they keep no score.
+    const struct {
+        Phase phase;
+        std::string text;
+    } ends[] = {{Phase::TimedOut, "Maths: 2 right, 0 wrong, 0 skipped, score 20\n"
+                                  "Data Interpretation: 0 right, 1 wrong, 0 skipped, score -7\n"
+                                  "Reasoning: 0 right, 1 wrong, 1 skipped, score -7\n"
+                                  "Verbal: 0 right, 0 wrong, 0 skipped, 1 not reached, score 0"},
+                {Phase::Quit, "Maths: 2 right, 0 wrong, 0 skipped\n"
+                              "Data Interpretation: 0 right, 1 wrong, 0 skipped\n"
+                              "Reasoning: 0 right, 1 wrong, 1 skipped\n"
+                              "Verbal: 0 right, 0 wrong, 0 skipped, 1 not reached"}};
+    for (const auto& end : ends) {
+        state.phase = end.phase;
+        EXPECT_EQ(MixedTest::answeredText(state), end.text);
+    }
 }
 
 class TestNode : public GameFixture {

@@ -141,4 +141,32 @@ TEST(RunReviewLayout, everyControlLiesWhollyInsideItsContainer) {
     }
 }
 
+// The end frame's sentence and link, the review's links, the retry's note and a test's results by subject
+// share the end frame side by side: none lies over another.
+TEST(RunReviewLayout, endFrameControlsDoNotOverlap) {
+    namespace R = Layout::RunReview;
+    // The sentence and its link make one line, the link over the sentence's end.
+    const Layout::Rect& sentence = Layout::FormQn::Label1.rect;
+    const Layout::Rect& here = Layout::FormQn::LabelHere.rect;
+    const Layout::Control line{
+        "Label1 and LabelHere",
+        "FrameEnd",
+        {sentence.left, sentence.top, here.left + here.width - sentence.left, sentence.height}};
+    const std::array onEndFrame{line,
+                                R::LabelReview,
+                                R::LabelRetry,
+                                R::LabelRetryNote,
+                                R::LabelSubjectsHeading,
+                                R::LabelSubjectResults};
+    for (std::size_t i = 0; i < onEndFrame.size(); ++i) {
+        EXPECT_EQ(onEndFrame[i].container, std::string_view("FrameEnd")) << onEndFrame[i].name;
+        for (std::size_t j = i + 1; j < onEndFrame.size(); ++j) {
+            const Layout::PixelRect a = Layout::toPixels(onEndFrame[i].rect);
+            const Layout::PixelRect b = Layout::toPixels(onEndFrame[j].rect);
+            const bool apart = a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
+            EXPECT_TRUE(apart) << onEndFrame[i].name << " and " << onEndFrame[j].name;
+        }
+    }
+}
+
 } // namespace

@@ -32,6 +32,22 @@ inline void click(QWidget* control) {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, shown.boundingRect().center());
 }
 
+// Drags `window` with the left button from `grip` (in the window) by `step`, and checks that it
+// followed the pointer, or that it stayed where it was.
+inline void verifyDrag(QWidget* window, QPoint grip, QPoint step, bool moves) {
+    const QPoint before = window->pos();
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, grip);
+    QTest::mouseMove(window->windowHandle(), grip + step);
+    // Where the window has followed the pointer, the pointer lies over the same spot of it again.
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, moves ? grip : grip + step);
+    if (moves) {
+        QTRY_COMPARE(window->pos(), before + step);
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(window->pos(), before);
+    }
+}
+
 // Closes every modal dialog that opens while it lives and tells the class name and modality of the
 // last one, so that a click that prints does not leave the print dialog open (or block on it).
 class ModalDialogCatcher {

@@ -43,6 +43,8 @@ private slots:
     void openWhileOpenKeepsTheWindowAsItIs();
     void missingFacePicturesGiveThePlaceholder();
     void windowClosesWithTheKeeperOfItsRecords();
+    void noDragMovesTheWindow_data();
+    void noDragMovesTheWindow();
 };
 
 void FormFlashCardTest::initTestCase() {
@@ -313,6 +315,32 @@ void FormFlashCardTest::windowClosesWithTheKeeperOfItsRecords() {
     QCOMPARE(FormFlashCard::current(), nullptr);
     processDeletions();
     QVERIFY(window.isNull());
+}
+
+void FormFlashCardTest::noDragMovesTheWindow_data() {
+    QTest::addColumn<bool>("cardPage");
+    QTest::addColumn<QPoint>("grip");
+    const int titleBottom = LayoutQt::rect(Layout::FormFlashCard::titleBar).bottom();
+    for (const bool cardPage : {false, true}) {
+        const char* page = cardPage ? "card page" : "opening page";
+        QTest::addRow("%s, title bar, top row", page) << cardPage << QPoint(150, Outline::cutTop);
+        QTest::addRow("%s, title bar, last row", page) << cardPage << QPoint(150, titleBottom);
+        QTest::addRow("%s, the page", page) << cardPage << QPoint(150, 200);
+    }
+}
+
+// Unlike the main and poster windows, the flash cards stay where they open, wherever they are dragged.
+void FormFlashCardTest::noDragMovesTheWindow() {
+    QFETCH(bool, cardPage);
+    QFETCH(QPoint, grip);
+    FormFlashCard* window = open();
+    if (cardPage) {
+        click(control("LabelShowCards"));
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    verifyDrag(window, grip, QPoint(40, 25), false);
+    QCOMPARE(control("PicFlash")->isVisible(), cardPage);
+    QCOMPARE(FormFlashCard::current(), window);
 }
 
 QTEST_MAIN(FormFlashCardTest)

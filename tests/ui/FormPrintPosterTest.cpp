@@ -314,19 +314,7 @@ void FormPrintPosterTest::onlyTheTitleBarMovesTheWindow() {
     QFETCH(bool, moves);
     FormPrintPoster* window = open();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QPoint before = window->pos();
-    const QPoint grip(150, row);
-    const QPoint step(40, 25);
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, grip);
-    QTest::mouseMove(window->windowHandle(), grip + step);
-    // Where the window has followed the pointer, the pointer lies over the same spot of it again.
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, moves ? grip : grip + step);
-    if (moves) {
-        QTRY_COMPARE(window->pos(), before + step);
-    } else {
-        QCoreApplication::processEvents();
-        QCOMPARE(window->pos(), before);
-    }
+    verifyDrag(window, QPoint(150, row), QPoint(40, 25), moves);
     verifyScreen(false);
 }
 

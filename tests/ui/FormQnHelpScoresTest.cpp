@@ -12,7 +12,7 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextBrowser>
 
 #include <cstdlib>
@@ -47,11 +47,15 @@ void clickClose(QDialog* window) {
     QCoreApplication::processEvents();
 }
 
+QString cellText(const QTableView* table, int row, int column) {
+    return table->model()->index(row, column).data().toString();
+}
+
 // The row's module, level and counts; its date is checked on its own.
-QStringList rowTexts(const QTableWidget* table, int row) {
+QStringList rowTexts(const QTableView* table, int row) {
     QStringList texts;
-    for (int column = 0; column < table->columnCount() - 1; ++column) {
-        texts << table->item(row, column)->text();
+    for (int column = 0; column < table->model()->columnCount() - 1; ++column) {
+        texts << cellText(table, row, column);
     }
     return texts;
 }
@@ -202,8 +206,8 @@ void FormQnHelpScoresTest::highScoresSayWhenNothingWasPlayed() {
     h.click("LabelHere");
     QDialog* window = openWindow(h, "LabelHighScores");
     QCOMPARE(window->windowTitle(), QStringLiteral("Quor-vex 4.0 High Scores"));
-    auto* table = window->findChild<QTableWidget*>("TableHighScores");
-    QCOMPARE(table->rowCount(), 0);
+    auto* table = window->findChild<QTableView*>("TableHighScores");
+    QCOMPARE(table->model()->rowCount(), 0);
     QVERIFY(window->findChild<QLabel*>("LabelNoRuns")->isVisible());
     clickClose(window);
 }
@@ -214,15 +218,15 @@ void FormQnHelpScoresTest::highScoresListTheBestRunOfEachModuleAndLevel() {
     playRun(h, "m1", "OptionAverage", "rw");
     playRun(h, "m2", "OptionSimple", "r", true); // its minute ran out after one answer
     QDialog* window = openWindow(h, "LabelHighScores");
-    auto* table = window->findChild<QTableWidget*>("TableHighScores");
-    QCOMPARE(table->columnCount(), 9);
+    auto* table = window->findChild<QTableView*>("TableHighScores");
+    QCOMPARE(table->model()->columnCount(), 9);
     QStringList header;
     for (int column = 0; column < 9; ++column) {
-        header << table->horizontalHeaderItem(column)->text();
+        header << table->model()->headerData(column, Qt::Horizontal).toString();
     }
     QCOMPARE(header, (QStringList{"Module", "Level", "Questions", "Best score", "Right", "Wrong", "Skipped",
                                   "Runs", "Date"}));
-    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->model()->rowCount(), 3);
     QCOMPARE(rowTexts(table, 0), (QStringList{"Multiplication", "Medium", "2", "3", "1", "1", "0", "1"}));
     QCOMPARE(rowTexts(table, 1),
              (QStringList{"Approximate Reverse Multiplication", "Simple", "2", "10", "1", "0", "0", "1"}));
@@ -233,14 +237,14 @@ void FormQnHelpScoresTest::highScoresListTheBestRunOfEachModuleAndLevel() {
     const QDate day =
         QDate::fromString(QString::fromStdString(h.form.records().bestRuns()[0].date), Qt::ISODate);
     QVERIFY(day.isValid());
-    QCOMPARE(table->item(0, 8)->text(), day.toString(QStringLiteral("d MMM yyyy")));
+    QCOMPARE(cellText(table, 0, 8), day.toString(QStringLiteral("d MMM yyyy")));
     clickClose(window);
 
     // Read again at each opening: a better run replaces the row, a worse one only counts.
     playRun(h, "m1", "OptionAverage", "sr");
     playRun(h, "m1", "OptionAverage", "ww");
     window = openWindow(h, "LabelHighScores");
-    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->model()->rowCount(), 3);
     QCOMPARE(rowTexts(table, 0), (QStringList{"Multiplication", "Medium", "2", "10", "1", "0", "1", "3"}));
     clickClose(window);
 }
@@ -249,7 +253,7 @@ void FormQnHelpScoresTest::clearAsksFirstAndOnlyYesClears() {
     Harness h;
     playRun(h, "m1", "OptionAverage", "rw");
     QDialog* window = openWindow(h, "LabelHighScores");
-    auto* table = window->findChild<QTableWidget*>("TableHighScores");
+    auto* table = window->findChild<QTableView*>("TableHighScores");
     auto* clear = window->findChild<QPushButton*>("ButtonClear");
     QVERIFY(clear->isEnabled());
 
@@ -258,12 +262,12 @@ void FormQnHelpScoresTest::clearAsksFirstAndOnlyYesClears() {
     QCOMPARE(h.messages.size(), std::size_t{2}); // the run's results, then the question
     QCOMPARE(h.messages[1].text, FormHighScores::clearQuestion);
     QCOMPARE(h.messages[1].buttons, MessageButtons::YesNo);
-    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->model()->rowCount(), 1);
     QCOMPARE(h.form.records().bestRuns().size(), std::size_t{1});
 
     h.answers = {MessageResult::Yes};
     QTest::mouseClick(clear, Qt::LeftButton);
-    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(table->model()->rowCount(), 0);
     QVERIFY(h.form.records().bestRuns().empty());
     QVERIFY(window->findChild<QLabel*>("LabelNoRuns")->isVisible());
     QVERIFY(!clear->isEnabled()); // nothing left to clear
@@ -327,7 +331,7 @@ void FormQnHelpScoresTest::clearAsksThroughARealMessageBox() {
     QTest::mouseClick(window.findChild<QPushButton*>("ButtonClear"), Qt::LeftButton);
     QCOMPARE(question, FormHighScores::clearQuestion);
     QCOMPARE(records.bestRuns().empty(), cleared);
-    QCOMPARE(window.findChild<QTableWidget*>("TableHighScores")->rowCount(), cleared ? 0 : 1);
+    QCOMPARE(window.findChild<QTableView*>("TableHighScores")->model()->rowCount(), cleared ? 0 : 1);
 }
 
 // The modal High Scores window owns the Progress window, so that it is not left waiting behind it; the
@@ -402,9 +406,9 @@ void FormQnHelpScoresTest::aBestRunIsKeptForEachRunLength() {
     FormHighScores window(records);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* table = window.findChild<QTableWidget*>("TableHighScores");
-    QCOMPARE(table->rowCount(), 2);
-    QStringList lengths{table->item(0, 2)->text(), table->item(1, 2)->text()};
+    auto* table = window.findChild<QTableView*>("TableHighScores");
+    QCOMPARE(table->model()->rowCount(), 2);
+    QStringList lengths{cellText(table, 0, 2), cellText(table, 1, 2)};
     lengths.sort();
     QCOMPARE(lengths, (QStringList{"2", "5"}));
 }

@@ -333,7 +333,7 @@ void FormQnMessageBoxTest::showAnswerNamesTheOptionAsShownWithTheNewScore() {
     QVERIFY2(shown[0].startsWith(named + QStringLiteral("\n\n")), qPrintable(shown[0]));
     QCOMPARE(shown[1], QStringLiteral("-7"));
     QCOMPARE(letter, QString(QChar(QLatin1Char('A').unicode() + right)));
-    QCOMPARE(caption.size() == 1, letters);
+    QCOMPARE(caption.isEmpty(), letters); // a lettered option shows its letter only beside it
 }
 
 void FormQnMessageBoxTest::timeFieldFollowsTheTimeBoxBetweenRuns() {

@@ -3,6 +3,7 @@
 #include "FormQnTesting.h"
 
 #include "ClickableLabel.h"
+#include "RunQuestions.h"
 
 #include <QFrame>
 #include <QRadioButton>
@@ -18,6 +19,8 @@ private slots:
     void missingPicturesShowPlaceholders();
     void picturesAreReadAgainOnEveryCall();
     void linkCursorComesFromTheIconFile();
+    void pictureOptionsNameTheirLetterOnce_data();
+    void pictureOptionsNameTheirLetterOnce();
 };
 
 void FormQnPicturesTest::missingPicturesShowPlaceholders() {
@@ -79,6 +82,51 @@ void FormQnPicturesTest::linkCursorComesFromTheIconFile() {
     QCoreApplication::processEvents();
     QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(link->cursor().pixmap().toImage().pixelColor(16, 16), cursorColour());
+}
+
+void FormQnPicturesTest::pictureOptionsNameTheirLetterOnce_data() {
+    QTest::addColumn<int>("module");
+    for (const std::int16_t module : pictureModules()) {
+        QTest::addRow("m%d", int(module)) << int(module);
+    }
+}
+
+// Each picture question of the module's bank in the answer strip: beside its letter an option shows its
+// caption, or nothing where the caption is that letter, never the letter a second time. Such an option
+// is named by its letter for assistive tools, and its key still chooses it.
+void FormQnPicturesTest::pictureOptionsNameTheirLetterOnce() {
+    QFETCH(int, module);
+    Harness h;
+    int questions = 0;
+    for (const Level level : {Level::Simple, Level::Medium, Level::Complex}) {
+        for (std::int16_t slot = 0; slot < QuestionBank::slotCount; ++slot) {
+            const Question question =
+                bankQuestion(h.bank, static_cast<std::int16_t>(module), level, slot, true);
+            if (question.text.empty()) {
+                continue;
+            }
+            ++questions;
+            h.form.showQuestion(question);
+            for (int i = 0; i < 4; ++i) {
+                const QString letter = h.text(QStringLiteral("LabelOptionLetter%1").arg(i + 1));
+                const auto* option = h.control<QRadioButton>(QStringLiteral("Option%1").arg(i + 1));
+                const QString where =
+                    QStringLiteral("%1/%2 %3: \"%4\"").arg(int(level)).arg(slot).arg(letter, option->text());
+                QCOMPARE(letter, QString(QLatin1Char(optionLetter(i))));
+                QVERIFY2(option->text().trimmed() != letter, qPrintable(where));
+                const bool lettered = question.options[static_cast<std::size_t>(i)] == letter.toStdString();
+                QVERIFY2(option->text().isEmpty() == lettered, qPrintable(where));
+                QCOMPARE(option->accessibleName(), lettered ? letter : QString());
+            }
+        }
+    }
+    QVERIFY(questions > 0);
+
+    h.startRun(QStringLiteral("m%1").arg(module));
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(h.form.windowHandle(), Qt::Key(Qt::Key_A + i));
+        QVERIFY(h.control<QRadioButton>(QStringLiteral("Option%1").arg(i + 1))->isChecked());
+    }
 }
 
 QTEST_MAIN(FormQnPicturesTest)

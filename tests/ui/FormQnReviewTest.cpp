@@ -1,6 +1,7 @@
 // The review of an ended run over the end frame, used by the keyboard, and the retry of its mistakes.
 #include "FormQnTesting.h"
 #include "LayoutQt.h"
+#include "MixedTest.h"
 #include "RunQuestions.h"
 #include "RunReview.h"
 #include "RunReviewLayout.h"
@@ -108,6 +109,8 @@ private slots:
     void reviewAndRetryByMouse();
     void everyBankQuestionFitsTheReview();
     void chartQuestionIsReviewedWithItsChart();
+    void testResultsBySubjectStayOnTheEndFrame_data();
+    void testResultsBySubjectStayOnTheEndFrame();
 };
 
 void FormQnReviewTest::reviewAfterEachEndByKeys_data() {
@@ -324,6 +327,7 @@ void FormQnReviewTest::everyBankQuestionFitsTheReview() {
                 }
                 question.key = row[FieldAnswer][0] - 'a';
                 question.solution = parts.bank.solution(module, level, slot);
+                question.id.module = static_cast<std::int16_t>(module);
                 run.questions.push_back(question);
                 // The longest notes: the key chosen, or another option beside the key.
                 run.marks.push_back(Mark::Wrong);
@@ -333,6 +337,7 @@ void FormQnReviewTest::everyBankQuestionFitsTheReview() {
     }
     run.secondsSpent.assign(run.questions.size(), 59);
     run.phase = Phase::Ended;
+    run.mixedTest = true; // the end frame's results by subject too, each with its longest numbers
     QVERIFY(run.questions.size() > 100);
 
     ReviewAlone alone(run);
@@ -384,6 +389,66 @@ void FormQnReviewTest::chartQuestionIsReviewedWithItsChart() {
     QVERIFY(alone.review.findChild<QLabel*>(QStringLiteral("LabelReviewOption2"))
                 ->text()
                 .endsWith(QStringLiteral("right answer")));
+}
+
+void FormQnReviewTest::testResultsBySubjectStayOnTheEndFrame_data() {
+    QTest::addColumn<EndCase>("run");
+    QTest::addColumn<QString>("heading");
+    QTest::addRow("finished") << EndCase{"rwsrrwsrrwsrrwsrrwsr", EndCase::Finished}
+                              << QStringLiteral("Results by subject");
+    QTest::addRow("time up") << EndCase{"rws", EndCase::TimeUp} << QStringLiteral("Results by subject");
+    QTest::addRow("quit") << EndCase{"rwsr", EndCase::Quit}
+                          << QStringLiteral("Answered before Quit, by subject");
+}
+
+// The test's lines per subject stay on the end frame once its box is closed, beside the review's link,
+// and are there again each time the review is left; a module's run after it shows none.
+void FormQnReviewTest::testResultsBySubjectStayOnTheEndFrame() {
+    QFETCH(EndCase, run);
+    QFETCH(QString, heading);
+    Harness h;
+    h.clickNode("Test");
+    h.click("pictureStart");
+    QVERIFY(h.state().mixedTest);
+    playByKeys(h, run.answers);
+    endByKeys(h, run.end);
+    QVERIFY(!h.state().inRun());
+
+    auto* lines = h.control<QLabel>("LabelSubjectResults");
+    QVERIFY(lines->isVisible());
+    QCOMPARE(h.text("LabelSubjectsHeading"), heading);
+    QCOMPARE(lines->text(), QString::fromStdString(MixedTest::answeredText(h.state())));
+    QCOMPARE(lines->textFormat(), Qt::PlainText);
+    QCOMPARE(lines->text().count(QLatin1Char('\n')) + 1,
+             static_cast<qsizetype>(MixedTest::results(h.state()).size()));
+    // A finished test's lines are the box's; a Quit keeps no score.
+    if (run.end == EndCase::Finished) {
+        for (const QString& line : lines->text().split(QLatin1Char('\n'))) {
+            QVERIFY2(h.messages.back().text.contains(line), qPrintable(line));
+        }
+    }
+    QCOMPARE(lines->text().contains(QStringLiteral(", score ")), run.end != EndCase::Quit);
+    QCOMPARE(lines->text().contains(QStringLiteral("not reached")), run.end != EndCase::Finished);
+    const QRect review = h.control("LabelReview")->geometry();
+    for (const char* name : {"LabelSubjectsHeading", "LabelSubjectResults"}) {
+        QVERIFY2(!h.control(name)->geometry().intersects(review), name);
+    }
+
+    press(h, Qt::Key_Tab);
+    press(h, Qt::Key_Return);
+    QVERIFY(h.control("FrameReview")->isVisible());
+    press(h, Qt::Key_Escape);
+    QVERIFY(lines->isVisible());
+    QCOMPARE(lines->text(), QString::fromStdString(MixedTest::answeredText(h.state())));
+
+    h.click("LabelHere");
+    QVERIFY(!lines->isVisible());
+    h.startRun("m1");
+    h.answerInTurn("rw");
+    QCOMPARE(h.state().phase, Phase::Ended);
+    QVERIFY(h.control("LabelReview")->isVisible());
+    QVERIFY(!lines->isVisible());
+    QVERIFY(!h.control("LabelSubjectsHeading")->isVisible());
 }
 
 QTEST_MAIN(FormQnReviewTest)

@@ -51,6 +51,8 @@ void FormQnRunLengthTest::chooserShowsOnQuizAndTestPagesOnly() {
     QFETCH(bool, shown);
     Harness h;
     QVERIFY(!h.control("RunLengthChooser")->isVisible());
+    h.clickNode("m0"); // from a quiz's page, which shows it
+    QVERIFY(h.control("RunLengthChooser")->isVisible());
     h.clickNode(QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(h.control("RunLengthChooser")->isVisible(), shown);
 }

@@ -164,23 +164,23 @@ void FormQnRunTest::wholeTextRun() {
     QCOMPARE(h.messages.size(), std::size_t{1});
 }
 
-// Visual Reasoning asks the bank's pictures: slot 1 first here, skipped, then slot 0 answered right.
+// Jumbled Sentences asks the bank's pictures: slot 1 first here, skipped, then slot 0 answered right.
 void FormQnRunTest::wholePictureRunThenATextRun() {
     Harness h({0.9f, 0.1f});
-    h.startRun("m13");
+    h.startRun("m25");
     auto* frame = h.control<QFrame>("FrameImageQN");
     auto* picture = h.control<QLabel>("ImageQn");
     QVERIFY(frame->isVisible());
     QCOMPARE(shownColour(picture), questionPictureColour(1));
     QCOMPARE(picture->size(), QSize(545 + 2, 310 + 2));
     QCOMPARE(picture->pos(), QPoint(0, 8));
-    const std::string& name = h.bank.cell(13, 1, 1, FieldQuestion);
+    const std::string& name = h.bank.cell(25, 1, 1, FieldQuestion);
     QCOMPARE(h.text("LabelQn"), QString::fromStdString(name));
     // The picture frame lies over the question text.
     QWidget* label = h.control("LabelQn");
     QVERIFY(h.form.childAt(label->mapTo(&h.form, label->rect().center())) != label);
     QCOMPARE(h.control<QRadioButton>("Option1")->text(),
-             QString::fromStdString(h.bank.cell(13, 1, 1, FieldOption1)));
+             QString::fromStdString(h.bank.cell(25, 1, 1, FieldOption1)));
 
     h.clickOption(h.wrongOption()); // a chosen option plays no part in a skip
     h.answers = {MessageResult::Yes};
@@ -225,7 +225,10 @@ void FormQnRunTest::everyPictureModuleShowsItsPicture() {
     QVERIFY(h.control("FrameImageQN")->isVisible());
     QCOMPARE(shownColour(h.control<QLabel>("ImageQn")), questionPictureColour(0));
     QCOMPARE(h.text("LabelQn"), QString::fromStdString(row[FieldQuestion]));
-    QCOMPARE(h.control<QRadioButton>("Option4")->text(), QString::fromStdString(row[FieldOption4]));
+    // An option that is the letter of the picture stands as its letter alone.
+    const QString caption = QString::fromStdString(row[FieldOption4]);
+    QCOMPARE(h.control<QRadioButton>("Option4")->text(),
+             caption == QStringLiteral("D") ? QString() : caption);
 }
 
 void FormQnRunTest::nextWithoutAnOptionKeepsTheQuestion() {

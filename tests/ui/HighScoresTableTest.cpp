@@ -1,11 +1,12 @@
 // The High Scores table sizes its columns from the widest text of each, once a refresh, rather than
-// measuring every cell: whatever the kept values, every text stays whole in its column.
+// measuring every cell: whatever the kept values, every text stays whole in its column. And it is for
+// reading: no cell is current until the player moves to one.
 #include "FormHighScores.h"
 #include "SessionRecords.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -21,6 +22,7 @@ class HighScoresTableTest : public QObject {
 private slots:
     void everyTextStaysWholeInItsColumn_data();
     void everyTextStaysWholeInItsColumn();
+    void noCellIsCurrentUntilThePlayerMoves();
 };
 
 void HighScoresTableTest::everyTextStaysWholeInItsColumn_data() {
@@ -48,14 +50,15 @@ void HighScoresTableTest::everyTextStaysWholeInItsColumn() {
     FormHighScores window(records);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* table = window.findChild<QTableWidget*>("TableHighScores");
-    QCOMPARE(table->rowCount(), int(runs.size()));
+    auto* table = window.findChild<QTableView*>("TableHighScores");
+    const QAbstractItemModel* model = table->model();
+    QCOMPARE(model->rowCount(), int(runs.size()));
     const QFontMetrics metrics(table->font());
-    for (int column = 1; column < table->columnCount(); ++column) {
+    for (int column = 1; column < model->columnCount(); ++column) {
         const int width = table->columnWidth(column);
         QVERIFY(width >= table->horizontalHeader()->sectionSizeHint(column));
-        for (int row = 0; row < table->rowCount(); ++row) {
-            const QString text = table->item(row, column)->text();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, column).data().toString();
             QVERIFY2(width >= metrics.horizontalAdvance(text) + cellRoom,
                      qPrintable(QStringLiteral("\"%1\" in a column %2 wide").arg(text).arg(width)));
         }
@@ -63,9 +66,28 @@ void HighScoresTableTest::everyTextStaysWholeInItsColumn() {
     // Cleared, the columns go back to their headers' widths.
     records.clearScores();
     window.refresh();
-    for (int column = 1; column < table->columnCount(); ++column) {
+    for (int column = 1; column < model->columnCount(); ++column) {
         QCOMPARE(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column));
     }
+}
+
+// Tab brings the focus to the table without making a cell current; an arrow then does, and a refresh
+// (as after Clear) leaves none current again.
+void HighScoresTableTest::noCellIsCurrentUntilThePlayerMoves() {
+    SessionRecords records(RecordsSnapshot{
+        {{0, 0, 20, 2, 0, 0, 14, "2026-04-12"}, {0, 1, -7, 0, 1, 1, 3, "2026-05-09"}}, {}, {}, {}, {}});
+    FormHighScores window(records);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* table = window.findChild<QTableView*>("TableHighScores");
+    table->setFocus(Qt::TabFocusReason);
+    QVERIFY(table->hasFocus());
+    QVERIFY(!table->currentIndex().isValid());
+    QTest::keyClick(table, Qt::Key_Down);
+    QVERIFY(table->currentIndex().isValid());
+    window.refresh();
+    QVERIFY(!table->currentIndex().isValid());
 }
 
 QTEST_MAIN(HighScoresTableTest)

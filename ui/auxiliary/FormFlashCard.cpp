@@ -34,14 +34,15 @@ const QString studyPicture = QStringLiteral(":/pictures/flash_study.jpg");
 QPointer<FormFlashCard> FormFlashCard::current_;
 
 FormFlashCard::FormFlashCard(PlayerRecords& records, Now now)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), records_(records), deck_(records),
-      now_(std::move(now)), settings_(DeckSettings::read(records.settings())) {
+    : records_(records), deck_(records), now_(std::move(now)),
+      settings_(DeckSettings::read(records.settings())) {
     SideWindow::prepare(this, QStringLiteral("FormFlashCard"), QStringLiteral("Flash Cards"),
                         LayoutQt::size(L::window));
     ControlKit::setBackground(this, background);
     // The card page's keys come to the window; Tab passes it by for the opening page's controls.
     setFocusPolicy(Qt::ClickFocus);
-    titleStrip_ = compiledPicture(QStringLiteral(":/pictures/flash_title.bmp"), titleSize);
+    setSkin(compiledPicture(QStringLiteral(":/pictures/flash_title.bmp"), titleSize).toImage());
+    // No caption bar: this window stays where it opens, as its outline cuts the system title bar away.
 
     PicFirstFlash = ControlKit::place<QLabel>(this, L::PicFirstFlash);
     ControlKit::setBackground(PicFirstFlash, background);
@@ -245,11 +246,8 @@ void FormFlashCard::showCard(std::size_t index) {
     refreshCard();
 }
 
+// Esc is the side windows' own: it closes the window before the key comes here.
 void FormFlashCard::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
     if (!cardPageShown()) {
         QWidget::keyPressEvent(event);
         return;
@@ -290,9 +288,4 @@ void FormFlashCard::keyPressEvent(QKeyEvent* event) {
 void FormFlashCard::message(const QString& text, QMessageBox::StandardButtons buttons,
                             std::function<void()> onYes) {
     SideWindow::message(this, QStringLiteral("FlashCardMessage"), text, buttons, std::move(onYes));
-}
-
-void FormFlashCard::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    QPainter(this).drawPixmap(0, 0, titleStrip_);
 }

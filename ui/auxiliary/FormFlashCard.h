@@ -2,13 +2,12 @@
 
 #include "CardDeck.h"
 #include "RunKeeper.h"
+#include "SkinnedWindow.h"
 #include "schedule/DeckSettings.h"
 #include "schedule/StudySession.h"
 
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPointer>
-#include <QWidget>
 
 #include <chrono>
 #include <functional>
@@ -25,7 +24,8 @@ class TextLayer;
 // written over the picture of the face shown. The face is kept in the tag of the card page's
 // picture box `PicFlash`. Own cards, remembered marks, the deck's schedule and its settings live only
 // in the player's records. "Study" runs the day's due and new cards on the card page, graded 1 to 4.
-class FormFlashCard : public QWidget {
+// Its title strip is its skin, and the title bar that strip and the pages draw moves the window.
+class FormFlashCard : public SkinnedWindow {
     Q_OBJECT
 
 public:
@@ -49,7 +49,6 @@ public:
     static constexpr const char* tagHide = "ButtonHide";
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -120,7 +119,6 @@ private:
     std::size_t graded_ = 0;              // grades given in this session
     StudySession::Counts counts_;         // the day's, as the opening page last counted them
 
-    QPixmap titleStrip_;
     QLabel* PicFirstFlash = nullptr;
     QLabel* PicFlash = nullptr;
     TextLayer* openingText_ = nullptr;

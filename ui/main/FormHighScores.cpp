@@ -3,22 +3,19 @@
 #include "AppTitle.h"
 #include "ControlKit.h"
 #include "FormProgress.h"
+#include "HighScoresModel.h"
 #include "LayoutQt.h"
 #include "PlayerRecords.h"
-#include "RecordTexts.h"
 #include "StartEndLayout.h"
-#include "TextConversion.h"
 
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,24 +23,6 @@ namespace {
 const QColor paper = LayoutQt::colour(Palette::paper);
 const QColor heading = LayoutQt::colour(Palette::gold);
 const QColor accent = LayoutQt::colour(Palette::slate);
-
-const QStringList columns{"Module", "Level",   "Questions", "Best score", "Right",
-                          "Wrong",  "Skipped", "Runs",      "Date"};
-constexpr int firstNumberColumn = 2;
-constexpr int dateColumn = 8;
-
-// "14 Mar 2026"; a day the records do not hold in the usual form is shown as it stands.
-QString dayText(const std::string& date) {
-    const QDate day = QDate::fromString(toQString(date), Qt::ISODate);
-    return day.isValid() ? day.toString(QStringLiteral("d MMM yyyy")) : toQString(date);
-}
-
-QTableWidgetItem* cell(const QString& text, bool number) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled);
-    item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    return item;
-}
 
 // Room between the columns, as the header's sections have.
 constexpr int cellPadding = 6;
@@ -77,10 +56,11 @@ FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent, const Me
     title->setFont(ControlKit::font("Georgia", 12, true));
     ControlKit::setTextColour(title, heading);
 
-    table_ = new QTableWidget(0, static_cast<int>(columns.size()), this);
+    model_ = new HighScoresModel(this);
+    table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("TableHighScores"));
     table_->setAccessibleName(QStringLiteral("High scores"));
-    table_->setHorizontalHeaderLabels(columns);
+    table_->setModel(model_);
     table_->setFont(ControlKit::font("Arial", 9.75));
     table_->verticalHeader()->hide();
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -99,11 +79,6 @@ FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent, const Me
     // The frame and the scroll bar in the desktop's colours, not the paper of the window around them.
     palette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
     table_->setPalette(palette);
-    for (int column = 0; column < table_->columnCount(); ++column) {
-        table_->horizontalHeaderItem(column)->setTextAlignment(
-            column < firstNumberColumn || column == dateColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                               : Qt::AlignRight | Qt::AlignVCenter);
-    }
     table_->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: %1; color: %2; border: none; padding: 3px 6px; }")
             .arg(LayoutQt::colour(Palette::strip).name(), accent.name()));
@@ -147,52 +122,25 @@ FormHighScores::FormHighScores(PlayerRecords& records, QWidget* parent, const Me
 }
 
 void FormHighScores::refresh() {
-    const std::vector<HighScore> entries = records_.bestRuns();
-    table_->setRowCount(static_cast<int>(entries.size()));
-    int row = 0;
-    for (const HighScore& best : entries) {
-        table_->setItem(row, 0, cell(RecordTexts::moduleCaption(best.module), false));
-        table_->setItem(row, 1, cell(RecordTexts::levelText(best.level), false));
-        // A run's best is kept for each length it was played at.
-        const int numbers[] = {best.runLength, best.score, best.right, best.wrong, best.skipped, best.runs};
-        for (int i = 0; i < dateColumn - firstNumberColumn; ++i) {
-            table_->setItem(row, firstNumberColumn + i, cell(QString::number(numbers[i]), true));
-        }
-        table_->setItem(row, dateColumn, cell(dayText(best.date), false));
-        ++row;
-    }
-    table_->setCurrentItem(nullptr);
+    model_->setEntries(records_.bestRuns());
+    // No cell is current, nor becomes current when Tab brings the focus in, until the player moves.
+    table_->setCurrentIndex({});
     fitColumns();
-    empty_->setVisible(entries.empty());
-    clear_->setEnabled(!entries.empty());
+    const bool empty = model_->rowCount() == 0;
+    empty_->setVisible(empty);
+    clear_->setEnabled(!empty);
 }
 
 // Each column but the module's as wide as its header or its widest text, whichever is wider: the
-// texts are measured once each by the font (numbers and days repeat), and only the widest cell by the
-// table's own measure.
+// texts are measured by the font, each value once, and only the widest cell by the table's own measure.
 void FormHighScores::fitColumns() {
     table_->ensurePolished();
     const QFontMetrics metrics(table_->font());
     QHeaderView* header = table_->horizontalHeader();
-    for (int column = 1; column < table_->columnCount(); ++column) {
-        QHash<QString, int> widths;
-        int widestRow = -1;
-        int widest = -1;
-        for (int row = 0; row < table_->rowCount(); ++row) {
-            const QString text = table_->item(row, column)->text();
-            auto width = widths.find(text);
-            if (width == widths.end()) {
-                width = widths.insert(text, metrics.horizontalAdvance(text));
-            }
-            if (*width > widest) {
-                widest = *width;
-                widestRow = row;
-            }
-        }
+    for (int column = 1; column < model_->columnCount(); ++column) {
         int size = header->sectionSizeHint(column);
-        if (widestRow >= 0) {
-            size =
-                std::max(size, table_->sizeHintForIndex(table_->model()->index(widestRow, column)).width());
+        if (const int row = model_->widestRow(column, metrics); row >= 0) {
+            size = std::max(size, table_->sizeHintForIndex(model_->index(row, column)).width());
         }
         header->resizeSection(column, size);
     }

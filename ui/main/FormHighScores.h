@@ -5,10 +5,11 @@
 
 #include <QDialog>
 
+class HighScoresModel;
 class PlayerRecords;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The best run of each module and level the player has kept, read from their records each time the
 // window is refreshed, and the way to clear them. It opens over the middle of its owner's window.
@@ -35,7 +36,8 @@ private:
 
     PlayerRecords& records_;
     const MessageHook* askHook_ = nullptr;
-    QTableWidget* table_ = nullptr;
+    HighScoresModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
     QLabel* empty_ = nullptr;
     QPushButton* clear_ = nullptr;
 };

@@ -4,10 +4,10 @@
 #include "ClickableLabel.h"
 #include "CompiledPicture.h"
 #include "FormQnLayout.h"
-#include "ImageFiles.h"
 #include "LayoutQt.h"
 #include "ModuleCatalogue.h"
 #include "ModulePage.h"
+#include "ModuleTreeNodes.h"
 #include "Outline.h"
 #include "QuizGame.h"
 #include "RunLengthChooser.h"
@@ -22,7 +22,6 @@
 #include <cassert>
 
 #include <QCheckBox>
-#include <QHash>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -33,24 +32,6 @@ namespace {
 
 const QColor windowBack = LayoutQt::colour(Palette::paper);
 const QColor questionTextColour(0x00, 0x00, 0x00);
-
-constexpr int imageListSize = 16;
-const std::array<const char*, 3> imageListFiles{"IMAGES\\tick.gif", "IMAGES\\question.gif",
-                                                "IMAGES\\bigtick.gif"};
-
-// A node's whole caption, which the tree's width may cut, and the first sentence of its hint.
-QString nodeToolTip(const QString& caption, std::string_view hint) {
-    QString sentence = toQString(hint);
-    const qsizetype end = sentence.indexOf(QStringLiteral(". "));
-    if (end >= 0) {
-        sentence.truncate(end + 1);
-    }
-    QString tip = QStringLiteral("<p><b>") + caption.toHtmlEscaped() + QStringLiteral("</b>");
-    if (!sentence.isEmpty()) {
-        tip += QStringLiteral("<br/>") + sentence.toHtmlEscaped();
-    }
-    return tip + QStringLiteral("</p>");
-}
 
 } // namespace
 
@@ -79,10 +60,9 @@ FormQn::FormQn(const MainWindowParts& parts, QWidget* parent)
     tickSchedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(c_.Timer1->interval()));
     runPanel_ = std::make_unique<RunPanel>(c_);
     review_ = new RunReview(this, c_.FrameEnd);
-    runLengthChooser_ = new RunLengthChooser(c_.FrameStart);
-    runLengthChooser_->hide();
+    treeNodes_ = std::make_unique<ModuleTreeNodes>(*c_.TreeViewModules);
     game_ = std::make_unique<QuizGame>(*this, bank_, parts.random, records_);
-    connect(runLengthChooser_, &RunLengthChooser::lengthChosen, this,
+    connect(&c_.startPages->modulePage().runLengthChooser(), &RunLengthChooser::lengthChosen, this,
             [this](int length) { game_->setQuestionsPerRun(length); });
     connectHandlers();
     Form_Initialize();
@@ -93,47 +73,7 @@ FormQn::~FormQn() = default;
 void FormQn::Form_Initialize() {
     // The first use of the tree loads the window; its nodes name pictures the load step reads.
     Form_Load();
-    QHash<QString, QTreeWidgetItem*> nodes;
-    for (const CatalogueEntry& entry : moduleCatalogue()) {
-        QTreeWidgetItem* node = nullptr;
-        if (entry.parent.empty()) {
-            node = new QTreeWidgetItem(c_.TreeViewModules);
-        } else {
-            QTreeWidgetItem* parentNode = nodes.value(toQString(entry.parent));
-            assert(parentNode != nullptr && "the catalogue lists a parent before its children");
-            node = new QTreeWidgetItem(parentNode);
-        }
-        const QString key = toQString(entry.key);
-        node->setText(0, toQString(entry.caption));
-        node->setData(0, Qt::UserRole, key);
-        node->setIcon(0, nodeIcon(entry, false));
-        node->setToolTip(0, nodeToolTip(node->text(0), entry.hint));
-        nodes.insert(key, node);
-    }
-    // The groups open, so that the modules show from the start.
-    c_.TreeViewModules->expandAll();
-}
-
-QIcon FormQn::nodeIcon(const CatalogueEntry& entry, bool keepSelected) const {
-    const auto picture = [this](std::int16_t number) {
-        assert(number >= 1 && static_cast<std::size_t>(number) <= imageList_.size());
-        return imageList_[static_cast<std::size_t>(number - 1)];
-    };
-    QIcon icon;
-    if (keepSelected) {
-        icon.addPixmap(picture(entry.selectedPicture), QIcon::Normal);
-        icon.addPixmap(picture(entry.selectedPicture), QIcon::Disabled);
-    } else {
-        icon.addPixmap(picture(entry.normalPicture), QIcon::Normal);
-        icon.addPixmap(picture(entry.selectedPicture), QIcon::Selected);
-    }
-    return icon;
-}
-
-const CatalogueEntry& FormQn::entryOf(const QTreeWidgetItem* node) {
-    const CatalogueEntry* entry = findCatalogueEntry(node->data(0, Qt::UserRole).toString().toStdString());
-    assert(entry != nullptr && "every node of the tree comes from the catalogue");
-    return *entry;
+    treeNodes_->fill();
 }
 
 void FormQn::Form_Load() {
@@ -141,16 +81,7 @@ void FormQn::Form_Load() {
     c_.ImageQn1[0]->hide();
     c_.ImageQn1[1]->hide();
     game_->Form_Load();
-    for (std::size_t i = 0; i < imageList_.size(); ++i) {
-        const QSize size(imageListSize, imageListSize);
-        QPixmap picture = ImageFiles::loadOrPlaceholder(QString::fromLatin1(imageListFiles[i]), size);
-        if (picture.deviceIndependentSize().toSize() != size) {
-            const qreal ratio = picture.devicePixelRatio();
-            picture = picture.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            picture.setDevicePixelRatio(ratio);
-        }
-        imageList_[i] = picture;
-    }
+    treeNodes_->loadPictures();
     c_.startPages->DisplayInitialPage();
     display_startFrame();
     game_->InitTimer();
@@ -208,7 +139,7 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
         const QSignalBlocker quiet(c_.TreeViewModules);
         c_.TreeViewModules->setCurrentItem(node);
     }
-    const CatalogueEntry& entry = entryOf(node);
+    const CatalogueEntry& entry = ModuleTreeNodes::entryOf(node);
     switch (entry.kind) {
     case NodeKind::Welcome:
         c_.startPages->DisplayInitialPage();
@@ -224,7 +155,8 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
     case NodeKind::Test:
     case NodeKind::FlashCards:
     case NodeKind::Poster:
-        c_.startPages->modulePage().setUpFor(node);
+        c_.startPages->modulePage().setUpFor(node,
+                                             entry.kind == NodeKind::Quiz || entry.kind == NodeKind::Test);
         c_.startPages->showPage(StartPages::Page::Module);
         runPanel_->clearOptionButton();
         runPanel_->Disable_ButtonQuit();
@@ -244,7 +176,6 @@ void FormQn::TreeViewModules_NodeClick(QTreeWidgetItem* node) {
         game_->InitTimer(); // the module's time, before Start
         break;
     }
-    runLengthChooser_->setVisible(entry.kind == NodeKind::Quiz || entry.kind == NodeKind::Test);
     if (!hasModulePage(entry.kind)) {
         setHintsText(entry.hint);
     }
@@ -264,7 +195,7 @@ void FormQn::pictureStart_Click() {
     if (node == nullptr) {
         return;
     }
-    switch (entryOf(node).kind) {
+    switch (ModuleTreeNodes::entryOf(node).kind) {
     case NodeKind::FlashCards:
         sideWindows_.flashCards(records(), this);
         break;

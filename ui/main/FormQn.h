@@ -7,8 +7,6 @@
 #include "SkinnedWindow.h"
 
 #include <QFont>
-#include <QIcon>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -23,10 +21,9 @@ class FormHighScores;
 class QDialog;
 class QKeyEvent;
 class QTreeWidgetItem;
-struct CatalogueEntry;
+class ModuleTreeNodes;
 class PlayerRecords;
 class QuizGame;
-class RunLengthChooser;
 class RunPanel;
 class RunReview;
 class TickSchedule;
@@ -134,10 +131,6 @@ private:
     // Simple and Complex do what Medium does, for their own level.
     void levelSelected(Level level);
     static QString levelBreadcrumb(Level level);
-    // A node's pictures from the tree's picture list: its own, and its selected one while selected;
-    // with keepSelected its selected one throughout, kept while the tree is disabled.
-    QIcon nodeIcon(const CatalogueEntry& entry, bool keepSelected) const;
-    static const CatalogueEntry& entryOf(const QTreeWidgetItem* node);
     // Timer1 has fired: arms it for the next second of the schedule, then the countdown's tick.
     void countdownTick();
 
@@ -147,11 +140,10 @@ private:
     FormQnControls c_;
     std::unique_ptr<QuizGame> game_;
     std::unique_ptr<TickSchedule> tickSchedule_; // when Timer1's next tick is due
-    std::array<QPixmap, 3> imageList_;           // the tree's node pictures 1 to 3
+    std::unique_ptr<ModuleTreeNodes> treeNodes_;
     std::unique_ptr<RunPanel> runPanel_;
-    RunReview* review_ = nullptr;                  // over the end frame, owned as its sibling
-    RunLengthChooser* runLengthChooser_ = nullptr; // on the module page, owned by the start frame
-    Phase drawnPhase_ = Phase::NoRun;              // the game's phase as the window shows it
+    RunReview* review_ = nullptr;     // over the end frame, owned as its sibling
+    Phase drawnPhase_ = Phase::NoRun; // the game's phase as the window shows it
     QString tag_;
     FormHelp* help_ = nullptr; // created on first use, then shown again
     FormHighScores* highScoresWindow_ = nullptr;

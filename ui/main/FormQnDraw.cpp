@@ -4,10 +4,12 @@
 
 #include "ClickableLabel.h"
 #include "ModuleCatalogue.h"
+#include "ModulePage.h"
 #include "QuizGame.h"
 #include "RunLengthChooser.h"
 #include "RunPanel.h"
 #include "RunReview.h"
+#include "StartPages.h"
 
 #include <QFrame>
 #include <QTreeWidget>
@@ -46,8 +48,9 @@ void FormQn::showState(const RunState& state) {
 
 void FormQn::drawNextRun(const RunState& state) {
     if (!state.inRun()) {
-        runLengthChooser_->showNextRun(game_->questionsPerRun(), game_->nextRunLength(), state.secondsAllowed,
-                                       timeConstraint(), state.mixedTest);
+        c_.startPages->modulePage().runLengthChooser().showNextRun(
+            game_->questionsPerRun(), game_->nextRunLength(), state.secondsAllowed, timeConstraint(),
+            state.mixedTest);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEvent>
+#include <QPixmap>
 #include <QScopedValueRollback>
 #include <QTimer>
 

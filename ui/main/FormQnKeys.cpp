@@ -4,6 +4,7 @@
 #include "FormQn.h"
 
 #include "ClickableLabel.h"
+#include "ModulePage.h"
 #include "QuizGame.h"
 #include "RunLengthChooser.h"
 #include "RunReview.h"
@@ -73,7 +74,7 @@ void FormQn::orderTabs() {
                                                 c_.CheckShowAnswer,
                                                 c_.CheckTimeConstraint,
                                                 c_.pictureStart,
-                                                runLengthChooser_->lengthList(),
+                                                c_.startPages->modulePage().runLengthChooser().lengthList(),
                                                 progress,
                                                 c_.Option[0],
                                                 c_.Option[1],

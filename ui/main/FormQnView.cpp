@@ -5,6 +5,7 @@
 #include "AppTitle.h"
 #include "ClickableLabel.h"
 #include "ImageFiles.h"
+#include "ModuleTreeNodes.h"
 #include "ProgramMessageBox.h"
 #include "QuizGame.h"
 #include "TickSchedule.h"
@@ -17,7 +18,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -81,12 +81,8 @@ std::string FormQn::selectedNodeKey() const {
 
 void FormQn::setTreeViewModulesEnabled(bool enabled) {
     c_.TreeViewModules->setEnabled(enabled);
-    // A disabled tree greys its pictures; the selected node keeps its big tick, so that the module
-    // being played stays marked.
-    const QTreeWidgetItem* kept = enabled ? nullptr : c_.TreeViewModules->currentItem();
-    for (QTreeWidgetItemIterator it(c_.TreeViewModules); *it != nullptr; ++it) {
-        (*it)->setIcon(0, nodeIcon(entryOf(*it), *it == kept));
-    }
+    // The selected node keeps its big tick, so that the module being played stays marked.
+    treeNodes_->showPictures(enabled ? nullptr : c_.TreeViewModules->currentItem());
 }
 
 void FormQn::setHintsText(std::string_view text) {

@@ -5,6 +5,7 @@
 #include "ControlKit.h"
 #include "FormQnControls.h"
 #include "FormQnLayout.h"
+#include "RunLengthChooser.h"
 
 ModulePage::ModulePage(QWidget* pages) : StartPage(pages, Layout::FormQn::ModulePage) {
     namespace L = Layout::FormQn;
@@ -20,5 +21,13 @@ ModulePage::ModulePage(QWidget* pages) : StartPage(pages, Layout::FormQn::Module
     addText(L::LabelInstruction1, "      1. Select the Module", steps);
     addText(L::LabelInstruction2, "      2. Select the Difficulty level", steps);
     addText(L::LabelInstruction3, "      3. Now ", steps);
+    runLengthChooser_ = new RunLengthChooser(this);
+    runLengthChooser_->hide(); // until a node that plays runs sets the page up
+    addControl(runLengthChooser_);
     stackControls();
+}
+
+void ModulePage::setUpFor(QTreeWidgetItem* node, bool playsRuns) {
+    node_ = node;
+    runLengthChooser_->setVisible(playsRuns);
 }

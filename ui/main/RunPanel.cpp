@@ -190,7 +190,10 @@ void RunPanel::showQuestion(const Question& question) {
     }
     c_.LabelQn->setText(text);
     for (std::size_t i = 0; i < c_.Option.size(); ++i) {
-        c_.Option[i]->setText(caption(question.options[i]));
+        // The letter stands beside the option already; an option that is only its letter is named by it.
+        const std::string beside = captionBesideLetter(question, static_cast<int>(i));
+        c_.Option[i]->setText(caption(beside));
+        c_.Option[i]->setAccessibleName(beside.empty() ? c_.LabelOptionLetter[i]->text() : QString());
     }
     if (!drawn) {
         c_.FrameImageQN->hide();

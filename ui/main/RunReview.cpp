@@ -94,7 +94,8 @@ void paintRow(QLabel* row, const QColor& back, const QColor& text) {
 
 } // namespace
 
-RunReview::RunReview(QWidget* window, QWidget* endFrame) : QFrame(window), endFrame_(endFrame) {
+RunReview::RunReview(QWidget* window, QWidget* endFrame)
+    : QFrame(window), endFrame_(endFrame), subjects_(endFrame) {
     setObjectName(LayoutQt::name(L::FrameReview));
     setGeometry(LayoutQt::rect(L::FrameReview));
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -157,11 +158,13 @@ void RunReview::offer(const RunState& state) {
     retryLink_->setVisible(mistakes);
     retryNote_->setVisible(mistakes);
     retry_->setVisible(mistakes);
+    subjects_.offer(run_);
     hide();
 }
 
 void RunReview::withdraw() {
     hide();
+    subjects_.withdraw();
     run_ = RunState();
 }
 
@@ -271,10 +274,9 @@ void RunReview::showOptions(const Question& question, int chosen) {
         const int option = static_cast<int>(i);
         const bool right = option == question.key;
         const bool isChosen = option == chosen;
-        // A picture question's options are often just the letters of its picture, said once.
         const QString letter(QLatin1Char(optionLetter(option)));
-        const QString caption = shownText(question.options[i]);
-        options_[i]->setText((caption == letter ? letter : letter + QStringLiteral("   ") + caption) +
+        const QString caption = shownText(captionBesideLetter(question, option));
+        options_[i]->setText((caption.isEmpty() ? letter : letter + QStringLiteral("   ") + caption) +
                              optionNote(right, isChosen));
         if (right) {
             paintRow(options_[i], rightBack, rightText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RunState.h"
+#include "SubjectResults.h"
 
 #include <QFrame>
 
@@ -23,7 +24,8 @@ public:
     // Over `endFrame` in `window`, hidden; its links go on the end frame.
     RunReview(QWidget* window, QWidget* endFrame);
 
-    // The run has ended: the end frame offers its review, and a retry where it has mistakes.
+    // The run has ended: the end frame offers its review, a retry where it has mistakes, and a test's
+    // results by subject.
     void offer(const RunState& state);
     // A new run or the start frame: the review closes.
     void withdraw();
@@ -56,6 +58,7 @@ private:
     std::size_t position_ = 0;
 
     QWidget* endFrame_;
+    SubjectResults subjects_; // a test's, on the end frame beside the links
     ClickableLabel* reviewLink_ = nullptr;
     ClickableLabel* retryLink_ = nullptr;
     QLabel* retryNote_ = nullptr;

@@ -1,7 +1,8 @@
 // Module 16: "WORD : CODE :: WORD : ?". The families a candidate tries: letters moved by a step that is
 // the same, grows evenly or takes turns (on the word or on it written backwards), letters taken from
-// the other end of the alphabet and moved, and letters written as their places (from A or from Z,
-// moved by up to 2, forwards or backwards, or added up).
+// the other end of the alphabet and moved, and letters written as numbers worked from their places
+// (from A or from Z, squared or not, times up to 6, moved by up to 10, forwards or backwards), or
+// their places added up.
 #include "PracticeSolver.h"
 
 #include <set>
@@ -69,10 +70,13 @@ std::string fromOtherEnd(const std::string& word) {
     return out;
 }
 
-std::string placesWritten(const std::string& word, int offset, bool fromZ) {
+// Each letter's place (from A or from Z), raised to `power`, times `times`, plus `offset`, the numbers
+// written one after another.
+std::string placesWritten(const std::string& word, int offset, bool fromZ, int power = 1, int times = 1) {
     std::string out;
     for (const char c : word) {
-        out += std::to_string((fromZ ? 'Z' - c : c - 'A') + 1 + offset);
+        const int place = (fromZ ? 'Z' - c : c - 'A') + 1;
+        out += std::to_string(times * (power == 2 ? place * place : place) + offset);
     }
     return out;
 }
@@ -91,10 +95,14 @@ SolverVerdict solveCode(const Question& q) {
         for (const bool backwards : {false, true}) {
             const std::string a = backwards ? std::string(w1.rbegin(), w1.rend()) : w1;
             const std::string b = backwards ? std::string(w2.rbegin(), w2.rend()) : w2;
-            for (int offset = -2; offset <= 2; ++offset) {
-                for (const bool fromZ : {false, true}) {
-                    if (placesWritten(a, offset, fromZ) == code1) {
-                        predicted.insert(placesWritten(b, offset, fromZ));
+            for (int power = 1; power <= 2; ++power) {
+                for (int times = 1; times <= 6; ++times) {
+                    for (int offset = -10; offset <= 10; ++offset) {
+                        for (const bool fromZ : {false, true}) {
+                            if (placesWritten(a, offset, fromZ, power, times) == code1) {
+                                predicted.insert(placesWritten(b, offset, fromZ, power, times));
+                            }
+                        }
                     }
                 }
             }
