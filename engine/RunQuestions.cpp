@@ -13,10 +13,6 @@
 
 namespace {
 
-// Data Interpretation's generated questions are charts, and the run panel does not draw charts yet:
-// its runs stay on the bank's pictures until it does.
-constexpr int chartModule = 11;
-
 // Synonyms and One Word Substitution ask what the deck's cards teach; the deck's meanings are too long
 // for the answer strip, so these runs ask for the word that has a meaning.
 constexpr std::array vocabularyModules{17, 23};
@@ -35,7 +31,7 @@ bool fits(const Question& question) {
 } // namespace
 
 RunSource runSource(int module) {
-    if (generatorFor(module) && module != chartModule) {
+    if (generatorFor(module)) {
         return RunSource::Generated;
     }
     return std::find(vocabularyModules.begin(), vocabularyModules.end(), module) != vocabularyModules.end()

@@ -20,6 +20,7 @@ namespace {
 using Style::Face;
 
 constexpr int elisionMargin = 3;
+constexpr int unitNoteHeight = 18;
 
 // Generated figures are whole; a stray fraction is shown rounded rather than as "41.0000001".
 QString whole(double value) {
@@ -75,15 +76,32 @@ std::vector<double> shownValues(const Chart& chart) {
     return values;
 }
 
-// Bars or a line over a value axis, with the unit beside the axis; `area` starts under the title.
-void paintAxisChart(QPainter& p, const QRect& area, const Chart& chart) {
+// Bars or a line over a value axis, with the unit beside the axis; `area` starts under the title,
+// whose text takes `title`.
+void paintAxisChart(QPainter& p, const QRect& area, const Chart& chart, const QRect& title) {
     const std::vector<double> values = shownValues(chart);
     const int maxValue =
         static_cast<int>(std::max(0L, std::lround(*std::max_element(values.begin(), values.end()))));
     const int step = axisStep(maxValue);
-    const int axisTop = (maxValue / step + 1) * step;
     const QRect plot(area.left() + 58, area.top() + 12, area.width() - 78, area.height() - 40);
+    int axisTop = (maxValue / step + 1) * step;
     auto yOf = [&](double v) { return plot.bottom() - v * plot.height() / axisTop; };
+    const int count = static_cast<int>(values.size());
+    const double slot = double(plot.width()) / count;
+    // Each figure stands over its bar or point, in its slot; one that nearly reaches the axis's top
+    // under the title would stand in the title's text, so the axis goes a step higher then.
+    constexpr int labelRise = 22;
+    auto labelPlace = [&](int i) {
+        const double centre = plot.left() + slot * (i + 0.5);
+        return QRect(int(centre - slot / 2), int(yOf(values[static_cast<std::size_t>(i)])) - labelRise,
+                     int(slot), 18);
+    };
+    for (int i = 0; i < count; ++i) {
+        if (labelPlace(i).intersects(title)) {
+            axisTop += step;
+            break;
+        }
+    }
 
     const QFont small = Style::font(Face::Sans, 11);
     p.save();
@@ -99,8 +117,6 @@ void paintAxisChart(QPainter& p, const QRect& area, const Chart& chart) {
                Style::muted);
     p.restore();
 
-    const int count = static_cast<int>(values.size());
-    const double slot = double(plot.width()) / count;
     const QFont bold = Style::font(Face::Sans, 12, true);
     QPainterPath line;
     p.save();
@@ -120,8 +136,7 @@ void paintAxisChart(QPainter& p, const QRect& area, const Chart& chart) {
         } else {
             i == 0 ? line.moveTo(centre, y) : line.lineTo(centre, y);
         }
-        drawFitted(p, QRect(int(centre - slot / 2), int(y) - 22, int(slot), 18), Qt::AlignCenter,
-                   whole(values[at]), bold, Style::gold);
+        drawFitted(p, labelPlace(i), Qt::AlignCenter, whole(values[at]), bold, Style::gold);
     }
     if (chart.kind == Chart::Kind::Line) {
         p.setPen(QPen(Style::slate, 2.5));
@@ -157,8 +172,11 @@ void paintPie(QPainter& p, const QRect& area, const Chart& chart) {
     const double total = std::accumulate(values.begin(), values.end(), 0.0);
     const int diameter = std::min(area.height() - 16, 220);
     const QRectF pie(area.left() + 40, area.top() + (area.height() - diameter) / 2.0, diameter, diameter);
-    const int rowHeight = 28;
-    const int legendTop = area.top() + (area.height() - rowHeight * static_cast<int>(values.size())) / 2;
+    // The legend's rows close up in a short place, so that the unit's note under them stays inside it.
+    const int rows = std::max(static_cast<int>(values.size()), 1);
+    const int rowHeight = std::clamp((area.height() - unitNoteHeight) / rows, 20, 28);
+    const int legendTop = std::max(area.top(), std::min(area.top() + (area.height() - rowHeight * rows) / 2,
+                                                        area.bottom() - unitNoteHeight - rowHeight * rows));
     const int legendLeft = static_cast<int>(pie.right()) + 50;
     const QFont bold = Style::font(Face::Sans, 14, true);
     p.save();
@@ -172,8 +190,8 @@ void paintPie(QPainter& p, const QRect& area, const Chart& chart) {
         p.drawPie(pie, static_cast<int>(std::lround(start)), static_cast<int>(std::lround(span)));
         start += span;
         const QRect row(legendLeft, legendTop + static_cast<int>(i) * rowHeight, area.right() - legendLeft,
-                        24);
-        p.fillRect(QRect(row.left(), row.top() + 5, 14, 14), colour);
+                        std::min(rowHeight, 24));
+        p.fillRect(QRect(row.left(), row.center().y() - 6, 14, 14), colour);
         drawFitted(p, row.adjusted(24, 0, -90, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    name(chart.categories[i]), bold, Style::ink);
         drawFitted(p, QRect(row.right() - 150, row.top(), 80, row.height()),
@@ -181,19 +199,25 @@ void paintPie(QPainter& p, const QRect& area, const Chart& chart) {
     }
     p.restore();
     const int legendBottom = legendTop + rowHeight * static_cast<int>(values.size());
-    paintUnitNote(p, QRect(legendLeft, legendBottom, area.right() - legendLeft, 18), chart);
+    paintUnitNote(p, QRect(legendLeft, legendBottom, area.right() - legendLeft, unitNoteHeight), chart);
 }
 
 // One row per series, a column per category, the unit under the table.
 void paintTable(QPainter& p, const QRect& area, const Chart& chart) {
     const int nameWidth = 150;
-    const int rowHeight = 34;
+    const int rows = static_cast<int>(chart.series.size()) + 1;
+    // The rows close up in a short place, so that the table stays under its title and the unit's note
+    // under the table.
+    constexpr int noteSpace = unitNoteHeight + 6;
+    constexpr int titleGap = 6;
+    const int rowHeight = std::clamp((area.height() - noteSpace - titleGap) / rows, 22, 34);
     const int columns = static_cast<int>(chart.categories.size());
     const int columnWidth = std::min(90, (area.width() - 20 - nameWidth) / std::max(columns, 1));
     const int width = nameWidth + columns * columnWidth;
-    const int height = rowHeight * (static_cast<int>(chart.series.size()) + 1);
+    const int height = rowHeight * rows;
     const QRect table(area.left() + (area.width() - width) / 2,
-                      area.top() + (area.height() - height - 24) / 2, width, height);
+                      area.top() + std::max(titleGap, (area.height() - height - noteSpace) / 2), width,
+                      height);
     const QFont bold = Style::font(Face::Sans, 14, true);
     p.fillRect(QRect(table.topLeft(), QSize(width, rowHeight)), Style::slate);
     for (int c = 0; c < columns; ++c) {
@@ -222,15 +246,19 @@ void paintTable(QPainter& p, const QRect& area, const Chart& chart) {
         p.drawLine(x, table.top() + rowHeight, x, table.bottom());
     }
     p.restore();
-    paintUnitNote(p, QRect(table.left(), table.bottom() + 6, width, 18), chart);
+    paintUnitNote(p, QRect(table.left(), table.bottom() + 6, width, unitNoteHeight), chart);
 }
 
 } // namespace
 
 void paint(QPainter& p, const QRect& area, const Chart& chart) {
     const QRect titleRect(area.left(), area.top() + 4, area.width(), 20);
-    drawFitted(p, titleRect, Qt::AlignHCenter | Qt::AlignVCenter, name(chart.title),
-               Style::font(Face::Sans, 13, true), Style::gold);
+    const QFont titleFont = Style::font(Face::Sans, 13, true);
+    drawFitted(p, titleRect, Qt::AlignHCenter | Qt::AlignVCenter, name(chart.title), titleFont, Style::gold);
+    const int titleWidth = std::min(
+        titleRect.width(), QFontMetrics(titleFont).horizontalAdvance(name(chart.title)) + 2 * elisionMargin);
+    const QRect titleText(titleRect.center().x() - titleWidth / 2, titleRect.top(), titleWidth,
+                          chart.title.empty() ? 0 : titleRect.height());
     if (chart.categories.empty() || chart.series.empty()) {
         return;
     }
@@ -238,7 +266,7 @@ void paint(QPainter& p, const QRect& area, const Chart& chart) {
     switch (chart.kind) {
     case Chart::Kind::Bar:
     case Chart::Kind::Line:
-        paintAxisChart(p, below, chart);
+        paintAxisChart(p, below, chart, titleText);
         break;
     case Chart::Kind::Pie:
         paintPie(p, below, chart);

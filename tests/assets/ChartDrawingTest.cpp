@@ -91,6 +91,10 @@ private slots:
     void longNamesStayInTheirPlaces_data();
     void longNamesStayInTheirPlaces();
     void theQuestionStandsAboveTheChart();
+    void highestFigureStandsUnderTheTitle_data();
+    void highestFigureStandsUnderTheTitle();
+    void shortPlaceKeepsTitleAndNoteClear_data();
+    void shortPlaceKeepsTitleAndNoteClear();
 };
 
 void ChartDrawingTest::everyKindDrawsAtBothRatios_data() {
@@ -262,6 +266,66 @@ void ChartDrawingTest::theQuestionStandsAboveTheChart() {
     QVERIFY(firstInkedRow(asked) < firstInkedRow(alone));
     const QImage shown = questionChart(chart, boxSize, 2).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, drawn(chart, 2));
+}
+
+void ChartDrawingTest::highestFigureStandsUnderTheTitle_data() {
+    QTest::addColumn<Chart::Kind>("kind");
+    QTest::addRow("bar") << Chart::Kind::Bar;
+    QTest::addRow("line") << Chart::Kind::Line;
+}
+
+// A figure just under the axis's top, in a chart pressed down by a question of two lines: its label
+// over the bar or point stays clear of the title's text, which shows as it does over low figures.
+void ChartDrawingTest::highestFigureStandsUnderTheTitle() {
+    QFETCH(Chart::Kind, kind);
+    const QString stem =
+        QStringLiteral("By how much did the highest sales exceed the lowest (in lakh rupees)?");
+    Chart low = sample(kind);
+    low.title = "Sales of a shop, 2020 to 2024";
+    low.categories = {"2020", "2021", "2022", "2023", "2024"};
+    low.series = {{"Sales", {10, 12, 11, 9, 10}}};
+    Chart untitled = low;
+    untitled.title.clear();
+    const QImage lowDrawn = drawn(low, 1, stem);
+    const QRect title = difference(lowDrawn, drawn(untitled, 1, stem)).adjusted(-2, -2, 2, 2);
+    QVERIFY(!title.isEmpty());
+    Chart high = low;
+    high.series = {{"Sales", {33, 89, 52, 99, 20}}};
+    QCOMPARE(drawn(high, 1, stem).copy(title), lowDrawn.copy(title));
+}
+
+void ChartDrawingTest::shortPlaceKeepsTitleAndNoteClear_data() {
+    QTest::addColumn<Chart::Kind>("kind");
+    QTest::addRow("pie") << Chart::Kind::Pie;
+    QTest::addRow("table") << Chart::Kind::Table;
+}
+
+// In the review's shorter place, under a question of two lines, a pie's legend or a table closes up:
+// the title shows as it does over a chart of one row, and the unit's note stays inside the picture.
+void ChartDrawingTest::shortPlaceKeepsTitleAndNoteClear() {
+    QFETCH(Chart::Kind, kind);
+    const QSize reviewPlace(535, 200);
+    const QString stem =
+        QStringLiteral("What is the average sales of Hatchbacks over the 5 years (in cars)?");
+    auto draw = [&](const Chart& chart) {
+        return ChartDrawing::picture(chart, stem, reviewPlace, 1).convertToFormat(QImage::Format_RGB32);
+    };
+    const Chart chart = sample(kind);
+    Chart small = chart;
+    small.series.resize(1);
+    small.categories.resize(kind == Chart::Kind::Pie ? 2 : small.categories.size());
+    small.series[0].values.resize(small.categories.size());
+    Chart untitled = small;
+    untitled.title.clear();
+    const QRect title = difference(draw(small), draw(untitled)).adjusted(-2, -2, 2, 2);
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(draw(chart).copy(title), draw(small).copy(title));
+    Chart otherUnit = chart;
+    otherUnit.unit = "thousand tonnes";
+    const QRect note = difference(draw(chart), draw(otherUnit));
+    QVERIFY(!note.isEmpty());
+    QVERIFY2(note.top() > title.bottom() && note.bottom() < reviewPlace.height() - 1,
+             qPrintable(QStringLiteral("note at %1 to %2").arg(note.top()).arg(note.bottom())));
 }
 
 QTEST_MAIN(ChartDrawingTest)

@@ -11,7 +11,8 @@
 #include <string>
 
 // A game over a small bank of its own: slot 0 answers "a", slot 1 answers "b", slot 2 answers "c" at every
-// level of module 19 (Odd Man Out, played from the bank), and module 11 holds two picture questions.
+// level of module 19 (Odd Man Out, played from the bank), and module 13 (Visual Reasoning) holds two picture
+// questions.
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
@@ -20,8 +21,8 @@ protected:
             bank.setRow(19, level, 1, "second " + std::to_string(level), "5", "6", "7", "8", "b");
             bank.setRow(19, level, 2, "third " + std::to_string(level), "9", "10", "11", "12", "c");
         }
-        bank.setRow(11, 1, 0, "DIQn1.jpg", "33", "32", "30", "24", "d");
-        bank.setRow(11, 1, 1, "DIQn2.jpg", "-29", "-24", "-20", "-14", "c");
+        bank.setRow(13, 1, 0, "Qn1.jpg", "33", "32", "30", "24", "d");
+        bank.setRow(13, 1, 1, "Qn2.jpg", "-29", "-24", "-20", "-14", "c");
         game.Form_Load();
     }
 

@@ -25,7 +25,7 @@ TEST_F(GameFixture, wrongAnswerNamesTheRightOptionWhenAsked) {
 
 TEST_F(GameFixture, lastWrongAnswerIsNamedBeforeTheResults) {
     view.showAnswer = true;
-    selectModule("m11", Level::Medium);
+    selectModule("m13", Level::Medium);
     game.startRun();
     answer('d');
     answer('a');
@@ -123,11 +123,11 @@ TEST_F(GameFixture, highScoresKeepTheBestRunOfEachModuleAndLevel) {
     today = "2026-03-16";
     play("m19", Level::Medium, 'c', 'c');  // -14
     play("m19", Level::Complex, 'd', 'b'); // 10
-    play("m11", Level::Medium, 'd', 'c');  // 20
+    play("m13", Level::Medium, 'd', 'c');  // 20
 
     const auto entries = records.bestRuns();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].module, 11);
+    EXPECT_EQ(entries[0].module, 13);
     EXPECT_EQ(entries[1].module, 19);
     EXPECT_EQ(entries[1].level, 1);
     EXPECT_EQ(entries[1].score, 20);

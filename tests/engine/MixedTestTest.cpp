@@ -39,12 +39,13 @@ TEST(MixedTest, drawsTwentyQuestionsAcrossTheSubjects) {
                 EXPECT_EQ(q.id.level, static_cast<int>(level));
                 const bool generated = runSource(q.id.module) == RunSource::Generated;
                 EXPECT_EQ(q.id.source == QuestionId::Source::Generated, generated) << q.id.text();
+                // Data Interpretation's questions are charts drawn for the test, not the bank's pictures.
+                EXPECT_EQ(q.chart.has_value(), subjectOf(q.id.module) == Subject::DataInterpretation)
+                    << q.id.text();
             }
             EXPECT_EQ(shown.size(), 20u);
-            // Data Interpretation has two bank rows a level; the others share the rest evenly.
-            EXPECT_EQ(perSubject[Subject::DataInterpretation], 2);
-            for (const Subject subject : {Subject::Maths, Subject::Reasoning, Subject::Verbal}) {
-                EXPECT_EQ(perSubject[subject], 6) << subjectName(subject);
+            for (const Subject subject : allSubjects) {
+                EXPECT_EQ(perSubject[subject], 5) << subjectName(subject);
             }
             const std::vector<Question> again = MixedTest::draw(bank, level, seed);
             EXPECT_TRUE(std::equal(test.begin(), test.end(), again.begin(),

@@ -1,5 +1,9 @@
 #include "GameFixture.h"
 
+#include "Module1.h"
+#include "practice/PracticeSolver.h"
+
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -215,13 +219,44 @@ TEST_F(GameFixture, runLengthIsAValueOfTheRun) {
 }
 
 TEST_F(GameFixture, pictureModuleShowsItsPictureByName) {
-    selectModule("m11", Level::Medium);
+    selectModule("m13", Level::Medium);
     game.startRun();
     EXPECT_TRUE(view.question.picture);
-    EXPECT_EQ(view.question.text, "DIQn1.jpg");
+    EXPECT_EQ(view.question.text, "Qn1.jpg");
     EXPECT_EQ(view.question.options[3], "24");
     answer('d');
     EXPECT_EQ(state().score, 10);
+}
+
+// Data Interpretation draws its charts afresh at every length, though the bank still holds its
+// pictures; the key each chart is marked by is the answer a reader of the chart works out.
+TEST_F(GameFixture, dataInterpretationAsksMadeChartsMarkedByTheirAnswer) {
+    Module1::fillQuestionBank(bank);
+    for (const int length : RunState::runLengthChoices) {
+        SCOPED_TRACE(length);
+        game.newGame();
+        game.setQuestionsPerRun(length);
+        selectModule("m11", Level::Medium);
+        game.startRun();
+        ASSERT_EQ(state().questions.size(), static_cast<std::size_t>(length));
+        for (const Question& q : state().questions) {
+            SCOPED_TRACE(q.text);
+            EXPECT_EQ(q.id.source, QuestionId::Source::Generated);
+            EXPECT_EQ(q.id.module, 11);
+            ASSERT_TRUE(q.chart.has_value());
+            EXPECT_FALSE(q.picture);
+            const SolverVerdict verdict = solveQuestion(q);
+            EXPECT_EQ(verdict.problem, "");
+            EXPECT_EQ(std::count(verdict.right.begin(), verdict.right.end(), true), 1);
+            ASSERT_TRUE(q.key >= 0 && q.key < 4);
+            EXPECT_TRUE(verdict.right[static_cast<std::size_t>(q.key)]);
+        }
+        for (int i = 0; i < length; ++i) {
+            answer(static_cast<char>('a' + state().questions[static_cast<std::size_t>(i)].key));
+        }
+        EXPECT_EQ(state().phase, Phase::Ended);
+        EXPECT_EQ(view.messages.back(), results(10 * length, length, 0, 0));
+    }
 }
 
 // Next without an option, Skip answered No and Quit answered Cancel keep the question and let time run on.

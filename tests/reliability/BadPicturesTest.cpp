@@ -82,7 +82,7 @@ private:
 
 void BadPicturesTest::initTestCase() {
     const DamagedImages sample(Damage::EmptyFiles);
-    QVERIFY2(sample.names().contains(QStringLiteral("DIQn1.jpg")), "no Images folder beside the test");
+    QVERIFY2(sample.names().contains(QStringLiteral("Qn1.jpg")), "no Images folder beside the test");
 }
 
 void BadPicturesTest::damageKinds() {
@@ -148,13 +148,14 @@ void BadPicturesTest::textRunToTheResults() {
     VERIFY_NO_STRAY_WINDOW(mainWindowOnly);
 }
 
-// Data Interpretation asks pictures: the first skipped, the second answered right; then every other
-// picture module shows its first question and is quit.
+// Visual Reasoning asks the bank's pictures: the first skipped, the second answered right; then every
+// other picture module shows its first question and is quit. Data Interpretation's charts are drawn,
+// not read, and show whole whatever the folder holds.
 void BadPicturesTest::pictureRunToTheResults() {
     QFETCH(Damage, damage);
     QFETCH(bool, unreadable);
     Session s(damage);
-    s.driver.clickNode("m11");
+    s.driver.clickNode("m13");
     s.driver.click("pictureStart");
     QVERIFY(s.driver.control("FrameImageQN")->isVisible());
     VERIFY_SHOWN(s.shown("ImageQn"));
@@ -171,12 +172,16 @@ void BadPicturesTest::pictureRunToTheResults() {
     s.driver.click("LabelHere");
     VERIFY_NO_STRAY_WINDOW(mainWindowOnly);
 
-    for (const char* key : {"m12", "m13", "m20", "m21", "m22", "m25"}) {
+    for (const char* key : {"m11", "m12", "m20", "m21", "m22", "m25"}) {
         s.messages.clear();
         s.driver.clickNode(key);
         s.driver.click("pictureStart");
         QVERIFY2(s.driver.control("FrameImageQN")->isVisible(), key);
-        VERIFY_SHOWN(s.shown("ImageQn"));
+        if (QByteArray(key) == "m11") {
+            QVERIFY(!isPlaceholder(s.shown("ImageQn")));
+        } else {
+            VERIFY_SHOWN(s.shown("ImageQn"));
+        }
         s.driver.click("ButtonQuit");
         QCOMPARE(s.messages, QStringList{QStringLiteral("Do you really want to quit?")});
         s.driver.click("LabelHere");

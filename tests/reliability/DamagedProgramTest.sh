@@ -39,14 +39,14 @@ if [ "$damage" = mixed ]; then
 elif [ "$damage" = pipes ]; then
   cp -r "$(dirname "$game")/Images" "$folder/Images"
   mkfifo "$folder/pipe"
-  rm "$folder/Images/tick.gif" "$folder/Images/DIQn1.jpg" "$folder/Images/DIQn2.jpg"
+  rm "$folder/Images/tick.gif" "$folder/Images/Qn1.jpg" "$folder/Images/Qn2.jpg"
   # Named in another case, they are found by the case-blind search.
   ln -s "$folder/pipe" "$folder/Images/TICK.GIF"
-  ln -s "$folder/pipe" "$folder/Images/DIQn1.jpg"
-  ln -s "$folder/pipe" "$folder/Images/diqn2.JPG"
+  ln -s "$folder/pipe" "$folder/Images/Qn1.jpg"
+  ln -s "$folder/pipe" "$folder/Images/qn2.JPG"
 elif [ "$damage" = huge ]; then
   cp -r "$(dirname "$game")/Images" "$folder/Images"
-  for name in DIQn1.jpg DIQn2.jpg hyperlink.ico; do
+  for name in Qn1.jpg Qn2.jpg hyperlink.ico; do
     printf 'GIF89a\x88\x13\x88\x13\x80\x00\x00\xff\x00\x00\x00\x00\x00\x21\xf9\x04\x01\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b' \
       >"$folder/Images/$name"
   done
@@ -69,9 +69,10 @@ if [ "$damage" = missing ] || [ "$damage" = pipes ]; then
     fail "the tree's node picture is not the placeholder"
 fi
 
-# Data Interpretation, a picture run: two answers, the results box, then back to the module page.
-# The groups are open, so Maths is closed on the way.
-keys_to "$main" Down Left Down Return
+# Visual Reasoning, a run of the bank's pictures: two answers, the results box, then back to the module
+# page. The groups are open, so Maths is closed on the way, and Data Interpretation and Visual Series
+# are passed.
+keys_to "$main" Down Left Down Down Down Down Return
 no_message "$game_pid" || fail "a box when the picture run started"
 if [ "$damage" != mixed ]; then
   grab "$shot"

@@ -38,15 +38,16 @@ grab "$shot"
 [ "$(share_of "$shot" $((left + 50)) $((top + 89)) 20 16 placeholder)" -lt 5 ] ||
   fail "the tree's node picture is the placeholder"
 
-# Data Interpretation asks pictures: the groups are open, so Maths is closed on the way.
-keys_to "$main" Down Left Down Return
+# Visual Reasoning asks the bank's pictures: the groups are open, so Maths is closed on the way, and
+# Data Interpretation and Visual Series are passed.
+keys_to "$main" Down Left Down Down Down Down Return
 # The picture stands one pixel inside its border, at 241,145 in the window. A busy machine may paint
 # it a moment after the keys, so the screen is looked at until it shows or the wait runs out.
 images=$(dirname "$game")/Images
 question_picture_shown() {
   grab "$shot"
-  shows_picture "$shot" $((left + 241)) $((top + 145)) 300 150 "$images/DIQn1.jpg" ||
-    shows_picture "$shot" $((left + 241)) $((top + 145)) 300 150 "$images/DIQn2.jpg"
+  shows_picture "$shot" $((left + 241)) $((top + 145)) 300 150 "$images/Qn1.jpg" ||
+    shows_picture "$shot" $((left + 241)) $((top + 145)) 300 150 "$images/Qn2.jpg"
 }
 wait_for 40 question_picture_shown || fail "the question picture is not the one of its file"
 screenshot started-elsewhere

@@ -1,6 +1,6 @@
 // The game over an Images folder set against it: pictures that are links to named pipes (which would
 // block whoever opens them), and small files that claim pictures far larger than where they show.
-// A picture run of Data Interpretation is played to its results and the link's cursor set; the
+// A picture run of Visual Reasoning is played to its results and the link's cursor set; the
 // game must neither stop on a pipe nor decode a picture whole that is far larger than its place.
 #include "FormQnTesting.h"
 #include "HostileImages.h"
@@ -51,7 +51,7 @@ struct Shown {
     QStringList messages;
 };
 
-// The main window over the folder: Data Interpretation at Medium, the first question skipped and the
+// The main window over the folder: Visual Reasoning at Medium, the first question skipped and the
 // second answered right, then the pointer moved onto the end frame's "Click here".
 Shown playPictureRun() {
     MainWindowHarness driver; // slot 0 first
@@ -65,7 +65,7 @@ Shown playPictureRun() {
     auto picture = [&driver](const char* name) { return driver.control<QLabel>(name)->pixmap(); };
     const QTreeWidgetItem* root = driver.control<QTreeWidget>("TreeViewModules")->topLevelItem(0);
     shown.treeIcon = root->icon(0).pixmap(16, 16);
-    driver.clickNode("m11");
+    driver.clickNode("m13");
     driver.click("pictureStart");
     shown.firstQuestion = picture("ImageQn");
     driver.click("ButtonSkip");
@@ -102,7 +102,7 @@ private slots:
 
 void HostilePicturesTest::initTestCase() {
     const HostileImages images;
-    QVERIFY2(images.folder().exists(QStringLiteral("DIQn1.jpg")), "no Images folder beside the test");
+    QVERIFY2(images.folder().exists(QStringLiteral("Qn1.jpg")), "no Images folder beside the test");
     const Shown plain = playPictureRun();
     QCOMPARE(plain.messages, runMessages);
     QVERIFY(!isPlaceholder(plain.firstQuestion));
@@ -114,9 +114,8 @@ void HostilePicturesTest::pictureLinkedToAPipeIsNeverOpened_data() {
     QTest::addColumn<QString>("linkCase"); // "same": the link has the picture's name; "other": another case
     QTest::addRow("tree picture, read at start") << QStringList{"tick.gif"} << "same";
     QTest::addRow("tree picture named in another case") << QStringList{"tick.gif"} << "other";
-    QTest::addRow("question pictures") << QStringList{"DIQn1.jpg", "DIQn2.jpg"} << "same";
-    QTest::addRow("question pictures named in another case")
-        << QStringList{"DIQn1.jpg", "DIQn2.jpg"} << "other";
+    QTest::addRow("question pictures") << QStringList{"Qn1.jpg", "Qn2.jpg"} << "same";
+    QTest::addRow("question pictures named in another case") << QStringList{"Qn1.jpg", "Qn2.jpg"} << "other";
     QTest::addRow("progress marks") << QStringList{"notattempted.JPG", "right.jpg"} << "other";
     QTest::addRow("link cursor") << QStringList{"hyperlink.ico"} << "same";
 }
@@ -139,7 +138,7 @@ void HostilePicturesTest::pictureLinkedToAPipeIsNeverOpened() {
     const QString first = pictures.first();
     if (first == "tick.gif") {
         QVERIFY(isPlaceholder(shown.treeIcon));
-    } else if (first == "DIQn1.jpg") {
+    } else if (first == "Qn1.jpg") {
         QVERIFY(isPlaceholder(shown.firstQuestion));
         QVERIFY(isPlaceholder(shown.secondQuestion));
     } else if (first == "notattempted.JPG") {
@@ -154,7 +153,7 @@ void HostilePicturesTest::pictureFarLargerThanItsPlaceIsNotDecodedWhole_data() {
     QTest::addColumn<QStringList>("pictures");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("refused"); // a placeholder (or the pointing hand) rather than the picture
-    const QStringList questions{"DIQn1.jpg", "DIQn2.jpg"};
+    const QStringList questions{"Qn1.jpg", "Qn2.jpg"};
     const QStringList marks{"notattempted.JPG", "right.jpg"};
     const QStringList cursor{"hyperlink.ico"};
     QTest::addRow("tree picture claiming 5000 x 5000") << QStringList{"tick.gif"} << hugeGif << true;
@@ -181,7 +180,7 @@ void HostilePicturesTest::pictureFarLargerThanItsPlaceIsNotDecodedWhole() {
     const QString first = pictures.first();
     if (first == "tick.gif") {
         QVERIFY(isPlaceholder(shown.treeIcon));
-    } else if (first == "DIQn1.jpg") {
+    } else if (first == "Qn1.jpg") {
         for (const QPixmap& question : {shown.firstQuestion, shown.secondQuestion}) {
             QVERIFY2(fitsWithin(question.size(), questionFrame),
                      qPrintable(QString::number(question.width())));

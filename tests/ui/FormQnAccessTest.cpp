@@ -124,8 +124,8 @@ void FormQnAccessTest::marksEmptiedByTheTimeUpSayNothing() {
 
 void FormQnAccessTest::pictureQuestionDescribesItself() {
     Harness h;
-    h.startRun("m11");
-    const QuestionRow& row = h.bank.row(11, 1, 0);
+    h.startRun("m25");
+    const QuestionRow& row = h.bank.row(25, 1, 0);
     const QString description = h.control("ImageQn")->accessibleDescription();
     QVERIFY2(description.startsWith(
                  QStringLiteral("Picture question %1.").arg(QString::fromStdString(row[FieldQuestion]))),

@@ -45,6 +45,7 @@ private slots:
     void chartShowsWhereABankPictureShows_data();
     void chartShowsWhereABankPictureShows();
     void textQuestionAfterAChartHidesThePictureBox();
+    void dataInterpretationRunAsksMadeCharts();
 };
 
 void FormQnChartTest::chartShowsWhereABankPictureShows_data() {
@@ -59,7 +60,7 @@ void FormQnChartTest::chartShowsWhereABankPictureShows() {
     QFETCH(Chart::Kind, kind);
     Harness h;
     QVERIFY(h.exposed);
-    h.startRun(QStringLiteral("m11"));
+    h.startRun(QStringLiteral("m13")); // a bank picture first
     auto* frame = h.control<QFrame>(QStringLiteral("FrameImageQN"));
     auto* picture = h.control<QLabel>(QStringLiteral("ImageQn"));
     QVERIFY(frame->isVisible());
@@ -111,6 +112,49 @@ void FormQnChartTest::textQuestionAfterAChartHidesThePictureBox() {
     QCOMPARE(h.control<QLabel>(QStringLiteral("LabelQn"))->text(), QString::fromStdString(text.text));
     QVERIFY(h.control<QLabel>(QStringLiteral("ImageQn"))->accessibleDescription().isEmpty());
     h.form.stopTick();
+}
+
+// A run of five charts, each drawn for the run rather than read from the bank, marked by the key its
+// chart was made with; the wrong answer names the right one over the chart's worked solution.
+void FormQnChartTest::dataInterpretationRunAsksMadeCharts() {
+    Harness h;
+    QVERIFY(h.exposed);
+    h.click(QStringLiteral("CheckShowAnswer"));
+    h.form.game().setQuestionsPerRun(5);
+    h.startRun(QStringLiteral("m11"));
+    QCOMPARE(h.state().questions.size(), std::size_t{5});
+    auto* picture = h.control<QLabel>(QStringLiteral("ImageQn"));
+    const QString outcomes = QStringLiteral("rrwrr");
+    for (int i = 0; i < outcomes.size(); ++i) {
+        const Question question = *h.state().current();
+        QCOMPARE(int(h.state().position), i);
+        QCOMPARE(question.id.source, QuestionId::Source::Generated);
+        QVERIFY(question.chart.has_value());
+        for (int slot = 0; slot < 2; ++slot) {
+            QVERIFY(question.text != h.bank.cell(11, 1, slot, FieldQuestion));
+        }
+        const std::optional<Question> made = generateQuestion(11, Level::Medium, question.id.seed);
+        QVERIFY(made.has_value());
+        QCOMPARE(made->key, question.key);
+        QCOMPARE(made->options, question.options);
+        QVERIFY(h.control(QStringLiteral("FrameImageQN"))->isVisible());
+        const QSize box = picture->size() - QSize(2, 2);
+        QCOMPARE(pixels(picture->pixmap().toImage()),
+                 pixels(questionChart(*question.chart, QString::fromStdString(question.text), box,
+                                      h.form.devicePixelRatioF())
+                            .toImage()));
+        h.answerInTurn(QString(outcomes[i]));
+        if (outcomes[i] == QLatin1Char('w')) {
+            QCOMPARE(h.messages.size(), std::size_t{1});
+            const QString right = QString::fromStdString(question.options[std::size_t(question.key)]);
+            QCOMPARE(h.messages[0].text, QStringLiteral("The right answer is option %1: %2\n\n%3")
+                                             .arg(QLatin1Char(static_cast<char>('A' + question.key)))
+                                             .arg(right, QString::fromStdString(question.solution)));
+        }
+    }
+    QCOMPARE(h.messages.size(), std::size_t{2});
+    QCOMPARE(h.messages[1].text, results(4 * 10 - 7, 4, 1, 0));
+    QVERIFY(h.control(QStringLiteral("FrameEnd"))->isVisible());
 }
 
 QTEST_MAIN(FormQnChartTest)

@@ -132,7 +132,7 @@ void FormQnKeysTest::sAsksBeforeSkipping() {
 
 void FormQnKeysTest::escapeAsksBeforeQuitting() {
     Harness h;
-    h.startRun("m11");
+    h.startRun("m13");
     h.answers = {MessageResult::Cancel, MessageResult::Ok};
     press(h, Qt::Key_Escape);
     QCOMPARE(h.messages.size(), std::size_t{1});

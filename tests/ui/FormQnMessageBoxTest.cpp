@@ -306,6 +306,7 @@ void FormQnMessageBoxTest::showAnswerNamesTheOptionAsShownWithTheNewScore_data()
     QTest::addColumn<bool>("letters"); // the options are the letters of the picture
     QTest::addRow("text question") << "m17" << false;
     QTest::addRow("picture question with lettered options") << "m12" << true;
+    QTest::addRow("picture question with worded options") << "m25" << false;
     QTest::addRow("chart question with numbers") << "m11" << false;
 }
 

@@ -53,7 +53,7 @@ void FormQnOptionsTest::eachLevelScoresItsPoints_data() {
     };
     const LevelRow levels[] = {
         {"OptionSimple", 0, 10, -5}, {"OptionAverage", 1, 10, -7}, {"OptionComplex", 2, 20, -10}};
-    for (const char* key : {"m18", "m11"}) {
+    for (const char* key : {"m18", "m13"}) {
         for (const LevelRow& l : levels) {
             QTest::addRow("%s %s", key, l.option) << key << l.option << l.level << l.right << l.wrong;
         }
@@ -165,7 +165,7 @@ void FormQnOptionsTest::showAnswerBoxAfterAWrongAnswer_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("ticked");
     QTest::addRow("m18, ticked") << "m18" << true;
-    QTest::addRow("m11, ticked") << "m11" << true;
+    QTest::addRow("m25, ticked") << "m25" << true;
     QTest::addRow("m18, unticked") << "m18" << false;
 }
 

@@ -37,7 +37,7 @@ void FormQnPicturesTest::missingPicturesShowPlaceholders() {
         });
         QTreeWidgetItem* root = bare.findChild<QTreeWidget*>("TreeViewModules")->topLevelItem(0);
         QCOMPARE(root->icon(0).pixmap(16, 16).size(), QSize(16, 16));
-        bare.TreeViewModules_NodeClick(treeNode(bare, QStringLiteral("m11")));
+        bare.TreeViewModules_NodeClick(treeNode(bare, QStringLiteral("m13")));
         bare.pictureStart_Click();
         auto* picture = bare.findChild<QLabel*>("ImageQn");
         QVERIFY(!picture->pixmap().isNull());

@@ -2,11 +2,14 @@
 #include "FormQnTesting.h"
 #include "LayoutQt.h"
 #include "MixedTest.h"
+#include "RunQuestions.h"
 #include "RunReview.h"
 #include "RunReviewLayout.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+
+#include <algorithm>
 
 using namespace FormQnTesting;
 
@@ -224,7 +227,10 @@ void FormQnReviewTest::reviewAfterEachEndByKeys() {
 
 void FormQnReviewTest::pictureQuestionIsReviewedWithItsPicture() {
     Harness h;
-    const std::int16_t module = pictureModules().front();
+    const std::vector<std::int16_t> pictured = pictureModules();
+    const std::int16_t module = *std::find_if(pictured.begin(), pictured.end(), [](std::int16_t m) {
+        return runSource(m) != RunSource::Generated; // played from the bank's pictures
+    });
     h.startRun(QStringLiteral("m%1").arg(module));
     playByKeys(h, QStringLiteral("ws"));
     press(h, Qt::Key_Tab);

@@ -3,6 +3,7 @@
 #include "FormQnLayout.h"
 #include "FormQnTesting.h"
 #include "LayoutQt.h"
+#include "RunQuestions.h"
 
 #include <QFrame>
 #include <QRadioButton>
@@ -163,23 +164,23 @@ void FormQnRunTest::wholeTextRun() {
     QCOMPARE(h.messages.size(), std::size_t{1});
 }
 
-// Data Interpretation asks pictures: slot 1 first here, skipped, then slot 0 answered right.
+// Jumbled Sentences asks the bank's pictures: slot 1 first here, skipped, then slot 0 answered right.
 void FormQnRunTest::wholePictureRunThenATextRun() {
     Harness h({0.9f, 0.1f});
-    h.startRun("m11");
+    h.startRun("m25");
     auto* frame = h.control<QFrame>("FrameImageQN");
     auto* picture = h.control<QLabel>("ImageQn");
     QVERIFY(frame->isVisible());
     QCOMPARE(shownColour(picture), questionPictureColour(1));
     QCOMPARE(picture->size(), QSize(545 + 2, 310 + 2));
     QCOMPARE(picture->pos(), QPoint(0, 8));
-    const std::string& name = h.bank.cell(11, 1, 1, FieldQuestion);
+    const std::string& name = h.bank.cell(25, 1, 1, FieldQuestion);
     QCOMPARE(h.text("LabelQn"), QString::fromStdString(name));
     // The picture frame lies over the question text.
     QWidget* label = h.control("LabelQn");
     QVERIFY(h.form.childAt(label->mapTo(&h.form, label->rect().center())) != label);
     QCOMPARE(h.control<QRadioButton>("Option1")->text(),
-             QString::fromStdString(h.bank.cell(11, 1, 1, FieldOption1)));
+             QString::fromStdString(h.bank.cell(25, 1, 1, FieldOption1)));
 
     h.clickOption(h.wrongOption()); // a chosen option plays no part in a skip
     h.answers = {MessageResult::Yes};
@@ -210,7 +211,9 @@ void FormQnRunTest::wholePictureRunThenATextRun() {
 void FormQnRunTest::everyPictureModuleShowsItsPicture_data() {
     QTest::addColumn<int>("module");
     for (const int module : pictureModules()) {
-        QTest::addRow("m%d", module) << module;
+        if (runSource(module) != RunSource::Generated) { // a generated module draws its own
+            QTest::addRow("m%d", module) << module;
+        }
     }
 }
 
@@ -258,7 +261,7 @@ void FormQnRunTest::skipAnsweredNoKeepsTheQuestion() {
 
 void FormQnRunTest::quitAnsweredCancelThenOk() {
     Harness h;
-    h.startRun("m11");
+    h.startRun("m13");
     h.clickOption(h.rightOption());
     h.click("ButtonNext");
     QCOMPARE(h.text("LabelScore"), QStringLiteral("10"));
