@@ -73,6 +73,10 @@ private slots:
         QCOMPARE(state.questions[0].id.module, oddManOut);
         QCOMPARE(state.questions[1].id.module, multiplication);
         QCOMPARE(state.secondsAllowed, 60);
+        QCOMPARE(qobject_cast<QLabel*>(h.control(QStringLiteral("LabelBreadcrum1")))->text(),
+                 QStringLiteral("Module: Practise these"));
+        QCOMPARE(h.control(QStringLiteral("TextHints"))->property("plainText").toString(),
+                 QStringLiteral("Your weakest modules in turn: Odd Man Out, Multiplication."));
         QVERIFY(h.control(QStringLiteral("ButtonNext"))->isVisible());
     }
 

@@ -6,6 +6,7 @@
 #include "FormHighScores.h"
 #include "FormProgress.h"
 #include "ImageFiles.h"
+#include "ModuleCatalogue.h"
 #include "QuizGame.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QPixmap>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -108,6 +110,23 @@ void FormQn::practiseWeakest(const std::vector<std::int16_t>& modules) {
     raise();
     activateWindow();
     game_->startPractise(modules);
+    if (game_->state().practised.empty()) {
+        return;
+    }
+    // The page behind the run may be the root's, whose words ask for a module to be chosen.
+    QStringList names;
+    for (const std::int16_t module : game_->state().practised) {
+        for (const CatalogueEntry& entry : moduleCatalogue()) {
+            if (entry.module == module) {
+                names << QString::fromUtf8(entry.caption.data(),
+                                           static_cast<qsizetype>(entry.caption.size()));
+            }
+        }
+    }
+    c_.LabelBreadcrum1->setText(QStringLiteral("Module: Practise these"));
+    setHintsText(QStringLiteral("Your weakest modules in turn: %1.")
+                     .arg(names.join(QStringLiteral(", ")))
+                     .toStdString());
 }
 
 void FormQn::openPausing(QDialog* window) {
