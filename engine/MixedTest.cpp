@@ -26,10 +26,8 @@ std::string_view subjectName(Subject subject) {
 }
 
 Subject subjectOf(int module) {
-    const auto& catalogue = moduleCatalogue();
-    const auto entry = std::find_if(catalogue.begin(), catalogue.end(),
-                                    [module](const CatalogueEntry& e) { return e.module == module; });
-    assert(entry != catalogue.end() && "a test asks only the catalogue's modules");
+    const CatalogueEntry* entry = findModuleEntry(static_cast<std::int16_t>(module));
+    assert(entry != nullptr && "a test asks only the catalogue's modules");
     // A module hung straight under the root is a subject of its own.
     const std::string_view group = entry->parent == "root" ? entry->caption : entry->parent;
     for (const Subject subject : allSubjects) {

@@ -126,6 +126,12 @@ const CatalogueEntry* findCatalogueEntry(std::string_view key) {
     return it == entries.end() ? nullptr : &*it;
 }
 
+const CatalogueEntry* findModuleEntry(std::int16_t module) {
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [module](const auto& e) { return e.module == module; });
+    return it == entries.end() ? nullptr : &*it;
+}
+
 std::optional<std::int16_t> moduleNumber(std::string_view key) {
     const CatalogueEntry* found = findCatalogueEntry(key);
     return found != nullptr ? found->module : std::nullopt;

@@ -53,6 +53,9 @@ const std::array<CatalogueEntry, catalogueSize>& moduleCatalogue();
 // The entry with this key, or nullptr; keys compare as exact, case-sensitive text.
 const CatalogueEntry* findCatalogueEntry(std::string_view key);
 
+// The entry that holds the bank's module `module`, or nullptr.
+const CatalogueEntry* findModuleEntry(std::int16_t module);
+
 // The module number of the entry with this key ("m0" to "m25"); no other key has one.
 std::optional<std::int16_t> moduleNumber(std::string_view key);
 

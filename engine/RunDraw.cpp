@@ -25,10 +25,8 @@ std::vector<FlashCard> vocabularyDeck(const PlayerRecords& records) {
 }
 
 bool isQuizModule(std::int16_t module) {
-    const auto& catalogue = moduleCatalogue();
-    return std::any_of(catalogue.begin(), catalogue.end(), [module](const CatalogueEntry& entry) {
-        return entry.kind == NodeKind::Quiz && entry.module == module;
-    });
+    const CatalogueEntry* entry = findModuleEntry(module);
+    return entry != nullptr && entry->kind == NodeKind::Quiz;
 }
 
 // How many questions each module gives when they take turns, each at most its `room`.

@@ -6,8 +6,8 @@
 #include "FormHighScores.h"
 #include "FormProgress.h"
 #include "ImageFiles.h"
-#include "ModuleCatalogue.h"
 #include "QuizGame.h"
+#include "RecordTexts.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -116,12 +116,7 @@ void FormQn::practiseWeakest(const std::vector<std::int16_t>& modules) {
     // The page behind the run may be the root's, whose words ask for a module to be chosen.
     QStringList names;
     for (const std::int16_t module : game_->state().practised) {
-        for (const CatalogueEntry& entry : moduleCatalogue()) {
-            if (entry.module == module) {
-                names << QString::fromUtf8(entry.caption.data(),
-                                           static_cast<qsizetype>(entry.caption.size()));
-            }
-        }
+        names << RecordTexts::moduleCaption(module);
     }
     c_.LabelBreadcrum1->setText(QStringLiteral("Module: Practise these"));
     setHintsText(QStringLiteral("Your weakest modules in turn: %1.")

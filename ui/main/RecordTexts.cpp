@@ -7,10 +7,8 @@
 namespace RecordTexts {
 
 QString moduleCaption(std::int16_t module) {
-    for (const CatalogueEntry& entry : moduleCatalogue()) {
-        if (moduleNumber(entry.key) == module) {
-            return toQString(entry.caption);
-        }
+    if (const CatalogueEntry* entry = findModuleEntry(module)) {
+        return toQString(entry->caption);
     }
     return QStringLiteral("Module %1").arg(module);
 }
